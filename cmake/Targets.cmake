@@ -1,0 +1,22 @@
+# Every source file below the current folder and the further folders given, in `variable`.
+function(peach_sources variable)
+    set(patterns *.cpp)
+    foreach(folder IN LISTS ARGN)
+        list(APPEND patterns ${folder}/*.cpp)
+    endforeach()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# peach_library(<name> [ALSO <folder>...] [EXCEPT <regex>] [USES <target>...] [HIDES <target>...])
+# The current folder as a library. Its users see what it USES and not what it HIDES.
+function(peach_library name)
+    cmake_parse_arguments(arg "" "EXCEPT" "ALSO;USES;HIDES" ${ARGN})
+    peach_sources(sources ${arg_ALSO})
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+endfunction()
