@@ -1,0 +1,65 @@
+#include "platform/scene/InputDispatcher.h"
+
+namespace peach {
+
+void InputDispatcher::touch(Node& root, TouchPhase phase, Vec2 location) {
+    if (phase == TouchPhase::Began) {
+        finish(&TouchListener::cancelled);
+        begin(root, location);
+        return;
+    }
+    current.previous = std::exchange(current.location, location);
+    if (phase == TouchPhase::Moved) {
+        notifyClaims(&TouchListener::moved);
+    } else {
+        finish(phase == TouchPhase::Ended ? &TouchListener::ended : &TouchListener::cancelled);
+    }
+}
+
+void InputDispatcher::releaseKey(Node& root, KeyCode key) {
+    std::vector<Node*> nodes;
+    collectListeningNodes(root, nodes);
+    for (Node* node : nodes) {
+        if (node->keyListener && node->isActive()) node->keyListener(key);
+    }
+}
+
+void InputDispatcher::forgetTouch() {
+    claims.clear();
+}
+
+void InputDispatcher::collectListeningNodes(Node& node, std::vector<Node*>& frontToBack) {
+    const auto& children = node.getChildren();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->zOrder >= 0; ++child) collectListeningNodes(**child, frontToBack);
+    if (node.keyListener || !node.touchListeners.empty()) frontToBack.push_back(&node);
+    for (; child != children.rend(); ++child) collectListeningNodes(**child, frontToBack);
+}
+
+void InputDispatcher::begin(Node& root, Vec2 location) {
+    current = {location, location, location};
+    std::vector<Node*> nodes;
+    collectListeningNodes(root, nodes);
+    for (Node* node : nodes) {
+        for (std::size_t index = 0; index < node->touchListeners.size(); ++index) {
+            const Claim claim{node, node->touchListeners[index].get()};
+            if (!claim.isListening() || !claim.listener->began(current)) continue;
+            claims.push_back(claim);
+            if (claim.listener->swallows) return;
+        }
+    }
+}
+
+void InputDispatcher::notifyClaims(std::function<void(const Touch&)> TouchListener::*handler) {
+    for (const Claim& claim : std::vector(claims)) {
+        const auto& callback = claim.listener->*handler;
+        if (callback && claim.isListening()) callback(current);
+    }
+}
+
+void InputDispatcher::finish(std::function<void(const Touch&)> TouchListener::*handler) {
+    notifyClaims(handler);
+    forgetTouch();
+}
+
+}  // namespace peach
