@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/widgets/Panel.h"
+
+namespace peach {
+
+/// A window on a larger content that the finger drags along one axis, and that glides on when it is let go.
+/// A drag may start on one of the widgets inside, whose press it then cancels.
+class DragView : public Panel {
+public:
+    /// The node that moves. Whatever is to move with it is added here.
+    Widget* getContent() const { return content; }
+
+    bool isDragging() const { return dragging; }
+
+    /// Takes note of a touch on the view or on a widget inside it.
+    void followTouch(const Touch& touch, TouchPhase phase);
+
+protected:
+    /// `direction` is the unit vector along which the content moves.
+    explicit DragView(Vec2 direction);
+
+    /// The content's place along the axis, from `getLowestOffset()` to 0.
+    float getOffset() const;
+    void setOffset(float value);
+    float getLowestOffset() const;
+
+    /// The finger has let go at this speed, in pixels a frame.
+    virtual void onRelease(float speed) = 0;
+
+    /// Moves the content for one frame after a release; false when it has come to rest.
+    virtual bool glide() = 0;
+
+    virtual void onOffsetChanged() {}
+
+    void startGliding() { setUpdating(true); }
+    void update() override;
+    void onExit() override;
+
+private:
+    float along(Vec2 vector) const { return vector.x * axis.x + vector.y * axis.y; }
+    void drag(const Touch& touch);
+
+    Vec2 axis;
+    Widget* content;
+    bool held = false;
+    bool dragging = false;
+    float draggedThisFrame = 0;
+    float fingerSpeed = 0;
+};
+
+}  // namespace peach
