@@ -1,0 +1,1 @@
+"""SVG drawings: reading, linking, lettering and rendering them."""

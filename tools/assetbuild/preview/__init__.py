@@ -1,0 +1,1 @@
+"""Contact sheets, for looking at what the build has made."""
