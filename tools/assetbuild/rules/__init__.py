@@ -23,6 +23,8 @@ RULES = (
     ("*.plist", "assetbuild.rules.plists"),
     ("*.xml", "assetbuild.rules.plists"),
     ("json/*.json", "assetbuild.rules.records"),
+    ("*.sfx", "assetbuild.rules.effects"),
+    ("*.tune", "assetbuild.rules.tunes"),
 )
 
 

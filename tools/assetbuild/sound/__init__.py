@@ -1,0 +1,1 @@
+"""Makes the effects and the tunes from their recipes and scores."""
