@@ -1,0 +1,47 @@
+#include "foundation/data/Power.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "foundation/data/UserInfo.h"
+
+namespace peach::power {
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+
+std::int64_t secondsGrown(const S_UserInfo& user, int now) {
+    return std::max<std::int64_t>(std::int64_t{now} - user.powerTime, 0);
+}
+
+int missingPoints(const S_UserInfo& user) {
+    return kFull - std::clamp(user.power, 0, kFull);
+}
+
+}  // namespace
+
+bool isFull(const S_UserInfo& user) {
+    return user.power >= kFull;
+}
+
+void regenerate(S_UserInfo& user, int now) {
+    const int points = std::min(static_cast<int>(secondsGrown(user, now) / kSecondsPerPoint), missingPoints(user));
+    user.power += points;
+    user.powerTime += points * kSecondsPerPoint;
+}
+
+bool change(S_UserInfo& user, int amount, int now) {
+    if (amount == 0 || (amount < 0 && user.power < -amount)) return false;
+    user.power += amount;
+    user.powerTime = now;
+    return true;
+}
+
+Countdown countdown(const S_UserInfo& user, int now) {
+    if (isFull(user)) return {};
+    const int next = kSecondsPerPoint - static_cast<int>(secondsGrown(user, now) % kSecondsPerPoint);
+    const int all = next + (missingPoints(user) - 1) * kSecondsPerPoint;
+    return {next / kSecondsPerMinute, next % kSecondsPerMinute, all / kSecondsPerMinute, all % kSecondsPerMinute};
+}
+
+}  // namespace peach::power

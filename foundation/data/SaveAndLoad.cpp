@@ -1,0 +1,100 @@
+#include "foundation/data/SaveAndLoad.h"
+
+#include <utility>
+
+#include "foundation/data/Avatar.h"
+#include "foundation/data/GetRandomGoods.h"
+#include "foundation/data/Power.h"
+#include "foundation/data/Tool.h"
+#include "platform/core/Random.h"
+
+namespace peach {
+namespace {
+
+using enum Enum_SaveName;
+
+constexpr std::string_view kFirstRunMarker = "isHaveSaveFileXml";
+
+constexpr std::pair<Enum_SaveName, int> kFirstNumbers[] = {
+    {Copper, 1000},       {Gold, 0},           {Power, power::kFull}, {Avatar, avatars::kDefault},
+    {FruitSlots, 2},      {FurthestCustom, 1}, {BestPvpScore, 0},     {Guide706, 0},
+    {LastLoginYear, 100}, {LastLoginDay, 0},   {LoginDays, 0},
+};
+
+constexpr std::pair<Enum_SaveName, bool> kFirstFlags[] = {
+    {Vip, false},     {IronFence, false}, {GiftBagBought, false}, {FirstRunMark, true},
+    {Guide701, true}, {Guide702, true},   {Guide703, true},       {Guide704, true},
+    {Guide705, true}, {Guide707, true},   {Guide708, true},       {Guide709, true},
+    {Guide710, true}, {Guide711, true},   {Guide712, true},       {Guide713, false},
+};
+
+constexpr int kFirstAmmunition = 20;
+
+std::string keyText(Enum_SaveName key) {
+    return std::to_string(toInt(key));
+}
+
+/// The dictionary holds the first halves of nicknames from 0 and their second halves from 30.
+std::string randomNickname() {
+    constexpr int kChoices = 29;
+    constexpr int kSecondHalves = 30;
+    const auto half = [](int from) {
+        return Tool::readXmlString("fonts/nickName.xml",
+                                   Tool::formatString("nickName%d", from + randomScaled(kChoices)));
+    };
+    const std::string first = half(0);
+    return first + half(kSecondHalves);
+}
+
+}  // namespace
+
+SaveAndLoad::Batch::Batch(SaveAndLoad& owner) : saves(owner) {
+    ++saves.openBatches;
+}
+
+SaveAndLoad::Batch::~Batch() {
+    if (--saves.openBatches == 0) saves.store.flush();
+}
+
+SaveAndLoad::SaveAndLoad() {
+    if (!store.getBool(kFirstRunMarker)) writeFirstRunDefaults();
+}
+
+int SaveAndLoad::loadInt(Enum_SaveName key) const {
+    return store.getInt(keyText(key));
+}
+
+bool SaveAndLoad::loadBool(Enum_SaveName key) const {
+    return store.getBool(keyText(key));
+}
+
+std::string SaveAndLoad::loadString(Enum_SaveName key) const {
+    return store.getString(keyText(key));
+}
+
+void SaveAndLoad::write(Enum_SaveName key, KeyValueStore::Value value) {
+    const Batch batch(*this);
+    store.set(keyText(key), std::move(value));
+}
+
+void SaveAndLoad::writeFirstRunDefaults() {
+    // The marker must never reach the disk without the defaults.
+    const Batch batch(*this);
+    store.set(kFirstRunMarker, true);
+    for (const auto& [key, number] : kFirstNumbers) save(key, number);
+    for (const auto& [key, flag] : kFirstFlags) saveBool(key, flag);
+    for (const Enum_MonsterName kind : save_key::kSavedMonsters) saveBool(save_key::monsterSeen(kind), false);
+    writeFirstFruits();
+    save(Nickname, randomNickname());
+    save(FirstRunTime, GetRandomGoods::getSystemSecond());
+}
+
+void SaveAndLoad::writeFirstFruits() {
+    for (const Enum_FruitName fruit : save_key::kSavedFruits) {
+        save(save_key::fruitCount(fruit), kFirstAmmunition);
+        saveBool(save_key::fruitUnlocked(fruit), fruit == Enum_FruitName::Peach);
+        save(save_key::fruitLevel(fruit), fruit == Enum_FruitName::Pineapple ? kMaxFruitLevel : 0);
+    }
+}
+
+}  // namespace peach

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/data/SaveKeys.h"
+#include "platform/core/Singleton.h"
+#include "platform/io/KeyValueStore.h"
+
+namespace peach {
+
+/// The save file by its numbered keys, for `GameDateManager` alone. On the very first start it writes a new player's
+/// profile. A key that was never written reads as 0, false or the empty text.
+class SaveAndLoad final : public Singleton<SaveAndLoad> {
+public:
+    /// Every write is flushed at once, except that those made while a batch lives are flushed together as it ends:
+    /// a kill never keeps the price of a purchase and loses the goods.
+    class Batch {
+    public:
+        explicit Batch(SaveAndLoad& owner = getInstance());
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        SaveAndLoad& saves;
+    };
+
+    void save(Enum_SaveName key, int value) { write(key, value); }
+    void save(Enum_SaveName key, const std::string& value) { write(key, value); }
+    void saveBool(Enum_SaveName key, bool value) { write(key, value); }
+
+    int loadInt(Enum_SaveName key) const;
+    bool loadBool(Enum_SaveName key) const;
+    std::string loadString(Enum_SaveName key) const;
+
+private:
+    friend Singleton;
+    SaveAndLoad();
+
+    void write(Enum_SaveName key, KeyValueStore::Value value);
+    void writeFirstRunDefaults();
+    void writeFirstFruits();
+
+    KeyValueStore& store = KeyValueStore::getInstance();
+    int openBatches = 0;
+};
+
+}  // namespace peach

@@ -1,0 +1,26 @@
+#include "foundation/data/UserInfo.h"
+
+namespace peach {
+
+float S_UserInfo::bonusCount(Enum_Bonuses bonus) const {
+    const auto found = bonuses.find(bonus);
+    return found != bonuses.end() ? found->second : 0;
+}
+
+const S_CustomInfo& S_UserInfo::custom(int level) const {
+    static const S_CustomInfo blank;
+    const auto found = customs.find(level);
+    return found != customs.end() ? found->second : blank;
+}
+
+void S_UserInfo::credit(Enum_PropsName goods, int amount) {
+    if (goods == Enum_PropsName::Copper) {
+        copper += amount;
+    } else if (goods == Enum_PropsName::Gold) {
+        gold += amount;
+    } else if (isBattleProp(goods)) {
+        props[goods] = {goods, props[goods].count + amount};
+    }
+}
+
+}  // namespace peach
