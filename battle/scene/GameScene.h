@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/scene/ComboMeter.h"
+#include "battle/shots/BulletEnums.h"
 #include "foundation/data/PayName.h"
 #include "foundation/ui/BaseScene.h"
 
@@ -16,11 +17,7 @@ class GameIconLayer;
 class GunLayer;
 class MonsterLayer;
 class Sprite;
-enum class Enum_FruitHitMonsterEvent;
 enum class Enum_MonsterSkill;
-
-/// How a shot has ended, for the effect that shows it.
-enum class ShotEnd { Hit = 1, Miss = 2 };
 
 enum class TalkType { BossEntrance = 1, Victory = 2, Defeat = 3 };
 enum class CardKind { Monster = 1, Fruit = 2 };
