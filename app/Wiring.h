@@ -1,0 +1,8 @@
+#pragma once
+
+namespace peach {
+
+/// Fills in the `Routes`.
+void connectRoutes();
+
+}  // namespace peach

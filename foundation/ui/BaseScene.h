@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/data/Power.h"
+#include "foundation/data/UserInfo.h"
+#include "foundation/ui/BaseLayer.h"
+
+namespace peach {
+
+class TextAtlas;
+class Widget;
+
+/// Base of every full screen. It works on its own copy of the profile, asks before the back key ends the game, and can
+/// carry the top bar of copper, gold and power, with which the power comes back over time.
+class BaseScene : public BaseLayer {
+public:
+    void init() override;
+    void freeMemory() override;
+
+    /// Hands the working copy back to the profile.
+    void saveUserInfo();
+
+    /// Adds or spends power and saves. Refuses to spend more than there is.
+    bool changePower(int amount);
+
+    /// Pulses the top bar's counter of copper, gold or power, with "+gain" beside it for a gain.
+    void changeEffect(Enum_PropsName counter, int gain);
+
+    /// The working copy. The screen's popups change it in place.
+    S_UserInfo userInfo;
+
+protected:
+    void createTopUI();
+    virtual void onKeyReleased(KeyCode key);
+
+    // Null on a screen without the top bar.
+    TextAtlas* copperNum = nullptr;
+    TextAtlas* goldNum = nullptr;
+    TextAtlas* powerNum = nullptr;
+    Widget* copperAddButton = nullptr;
+    Widget* goldAddButton = nullptr;
+
+private:
+    Widget* setUpCounter(const std::string& currency, int value, int iconFrame);
+    void showGain(const Node& counter, int gain);
+
+    void gotoShop(Widget& button);
+    void touchPowerInfo(Widget& sender, TouchPhase phase);
+    void addPower();
+    void buyPower();
+
+    void checkRecorver();
+    void recorverPower();
+    void updataPower();
+
+    Widget* topPanel = nullptr;
+    Widget* powerInfo = nullptr;
+    int clockSecond = 0;
+};
+
+/// Writes the countdown into the four digit labels "nextMinute", "nextSecond", "allMinute" and "allSecond" of a panel.
+void showPowerCountdown(const Widget& panel, const power::Countdown& countdown);
+
+}  // namespace peach

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace peach {
+
+/// What a dialog, a popup or a delayed step does afterwards.
+using Callback = std::function<void()>;
+
+inline void doNothing() {}
+
+}  // namespace peach

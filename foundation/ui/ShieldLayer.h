@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/nodes/ColorLayer.h"
+
+namespace peach {
+
+/// Darkens the screen and swallows every touch meant for what lies behind it.
+class ShieldLayer : public ColorLayer {
+public:
+    static constexpr std::uint8_t kDimmed = 150;
+    static constexpr std::uint8_t kClear = 0;
+
+    explicit ShieldLayer(std::uint8_t opacity = kDimmed)
+        : ColorLayer(colors::kBlack, opacity), touchListener(listenToTouches({})) {}
+
+    void setBlocking(bool value) { touchListener->enabled = value; }
+
+private:
+    TouchListener* touchListener;
+};
+
+}  // namespace peach
