@@ -17,6 +17,9 @@ public:
     /// Registers "folder/name" as "name", from the file "folder/name.anim". Doing so again costs nothing.
     void load(std::string_view path);
 
+    /// Forgets the one that was registered from this path.
+    void unload(std::string_view path) { skeletons.erase(std::string(path.substr(path.rfind('/') + 1))); }
+
     /// Forgets them all. Armatures that exist keep theirs.
     void clear() { skeletons.clear(); }
 

@@ -1,0 +1,48 @@
+#include "app/Settings.h"
+
+#include <cstdlib>
+
+#include "foundation/net/ServerSettings.h"
+#include "platform/io/Assets.h"
+#include "platform/io/KeyValueStore.h"
+
+namespace peach {
+namespace {
+
+std::string environment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::filesystem::path Settings::defaultSaveDir() {
+    std::filesystem::path data = environment("XDG_DATA_HOME");
+    if (data.empty()) data = std::filesystem::path(environment("HOME")) / ".local/share";
+    return data / "peachguard";
+}
+
+std::filesystem::path Settings::defaultAssetDir() {
+    return PEACH_ASSET_DIR;
+}
+
+std::string Settings::defaultAnalyticsKey() {
+    return environment("PEACH_ANALYTICS_KEY");
+}
+
+std::optional<std::string> applySettings(const Settings& settings) {
+    const auto server = ServerAddress::parse(settings.server);
+    if (!server && !settings.server.empty()) {
+        return "the server \"" + settings.server + "\" is not an IPv4 address with an optional :PORT";
+    }
+    ServerSettings::getInstance().address = server;
+
+    if (std::error_code error; !is_directory(settings.assetDir, error)) {
+        return "there is no asset folder at " + settings.assetDir.string();
+    }
+    Assets::getInstance().setRoot(settings.assetDir);
+
+    return KeyValueStore::getInstance().open(settings.saveDir);
+}
+
+}  // namespace peach
