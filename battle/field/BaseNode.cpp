@@ -1,0 +1,20 @@
+#include "battle/field/BaseNode.h"
+
+namespace peach {
+
+void BaseNode::pauseGame() {
+    pauseArmatures();
+    pause();
+}
+
+void BaseNode::resumeGame() {
+    resumeArmatures();
+    resume();
+}
+
+void BaseNode::freeMemory() {
+    freeArmatures();
+    removeFromParent();
+}
+
+}  // namespace peach

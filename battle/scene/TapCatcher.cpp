@@ -1,0 +1,15 @@
+#include "battle/scene/TapCatcher.h"
+
+namespace peach {
+
+TapCatcher::TapCatcher() : touchListener(listenToTouches({})) {
+    touchListener->ended = touchListener->cancelled = [this](const Touch&) { onTouchEnded(); };
+}
+
+void TapCatcher::onTouchEnded() {
+    if (!touchCallback) return;
+    touchListener->enabled = false;
+    std::exchange(touchCallback, nullptr)();
+}
+
+}  // namespace peach

@@ -1,0 +1,72 @@
+#include "battle/state/GamingDate.h"
+
+#include <algorithm>
+
+#include "battle/field/Fence.h"
+#include "battle/state/Tasks.h"
+#include "enemies/BaseMonster.h"
+#include "foundation/data/GameDateManager.h"
+
+namespace peach {
+
+void GamingDate::init() {
+    userInfo = GameDateManager::getInstance().getUserInfo();
+    gameInfo = {};
+    reviveLeft = kRevives;
+    touchBusy = false;
+    smokeLevel = false;
+    warDrumCount = 0;
+    skyFireHint = true;
+    chestOfferCount = 0;
+    battleSeenMonsters.clear();
+    clearField();
+
+    if (userInfo.gameMode != GameMode::Campaign) return;
+    for (const S_TaskDate& goal : getLevel().tasks) gameInfo.tasks.push_back({goal.taskId});
+}
+
+void GamingDate::clearField() {
+    bullets.clear();
+    waitingMonsters.clear();
+    fieldMonsters.clear();
+    smokeClouds.clear();
+    attackBarriers.clear();
+    fences.clear();
+    barriers.clear();
+}
+
+void GamingDate::customTaskChange(Enum_CustomTask task, int a, int b) {
+    const auto& goals = getLevel().tasks;
+    const auto goal = std::ranges::find(goals, task, &S_TaskDate::taskId);
+    const auto standing = std::ranges::find(gameInfo.tasks, task, &S_TaskInfo::type);
+    if (goal != goals.end() && standing != gameInfo.tasks.end()) advanceTask(*standing, *goal, a, b);
+}
+
+bool GamingDate::isTimed() const {
+    return userInfo.gameMode == GameMode::Timed;
+}
+
+const S_CustomDate& GamingDate::getLevel() const {
+    return *userInfo.custom(isTimed() ? 0 : userInfo.currentCustom).customDate;
+}
+
+void GamingDate::enterField(BaseMonster* monster) {
+    if (!isOnField(monster)) fieldMonsters.emplace_back(monster);
+    std::erase(waitingMonsters, monster);
+}
+
+void GamingDate::leaveField(const BaseMonster* monster) {
+    std::erase(fieldMonsters, monster);
+    std::erase(waitingMonsters, monster);
+}
+
+bool GamingDate::isOnField(const BaseMonster* monster) const {
+    return std::ranges::find(fieldMonsters, monster, &Ref<BaseMonster>::get) != fieldMonsters.end();
+}
+
+Fence* GamingDate::findFence(int section) const {
+    const auto found = std::ranges::find(fences, section, &Fence::getIndex);
+    return found == fences.end() ? nullptr : found->get();
+}
+
+}  // namespace peach
