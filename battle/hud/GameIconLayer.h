@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "foundation/data/UserInfo.h"
+#include "battle/hud/ComboDisplay.h"
+#include "foundation/data/Props.h"
 #include "foundation/ui/BaseLayer.h"
 
 namespace peach {
@@ -17,7 +18,6 @@ class Widget;
 class GameIconLayer final : public BaseLayer {
 public:
     void init() override;
-    void freeMemory() override;
 
     /// Shows the battle's profile as it stands: all of it, the props, the money.
     void initInfo();
@@ -25,7 +25,7 @@ public:
     void setMoney();
 
     void setMonsterLoadingBar(float percent);
-    void setComboNum(int combo, bool show);
+    void setComboNum(int combo, bool show) { comboDisplay.setComboNum(combo, show); }
 
     /// The button of a battle prop; its tag is the prop.
     ImageView& getPropButton(Enum_PropsName prop) const;
@@ -45,11 +45,11 @@ public:
 private:
     static constexpr int kTimeLimit = 300;
 
-    void findWidgets();
+    void initProgressBar();
     void initPropButtons();
     void initTimedMode();
     void touStop();
-    void FingerTimer();
+    void FingerTimer() { fingerReady = true; }
 
     void pvpCountdown();
     void pvpFlash();
@@ -60,8 +60,7 @@ private:
     ImageView* background = nullptr;
     TextAtlas* copperLabel = nullptr;
     TextAtlas* goldLabel = nullptr;
-    Widget* comboText = nullptr;
-    TextAtlas* comboNum = nullptr;
+    ComboDisplay comboDisplay;
     LoadingBar* monsterProgress = nullptr;
     Widget* progressMark = nullptr;
 

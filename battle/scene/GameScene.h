@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
 #include "battle/scene/ComboMeter.h"
@@ -12,15 +10,16 @@
 namespace peach {
 
 class BaseMonster;
+class Countdown;
 class DropProp;
 class GameIconLayer;
 class GunLayer;
+class HandbookCard;
 class MonsterLayer;
 class Sprite;
 enum class Enum_MonsterSkill;
 
 enum class TalkType { BossEntrance = 1, Victory = 2, Defeat = 3 };
-enum class CardKind { Monster = 1, Fruit = 2 };
 
 /// The screen of a campaign or timed battle, and its referee: shots and monsters report to it, and it decides when the
 /// battle starts, rests and ends.
@@ -74,7 +73,7 @@ protected:
 
 private:
     void initInfo();
-    void onFrameEvent(std::string_view event);
+    void startBattle();
     void eraseFance(Node* fence);
 
     void judgeCombo();
@@ -83,21 +82,23 @@ private:
 
     void bringInBoss(Enum_MonsterName kind);
     void finishBossDeath(BaseMonster& boss);
+    void settle();
     void finish();
 
     void startTalk(TalkType type);
     void talk();
-    void introduce(Enum_MonsterName kind, std::function<void()> then);
-    void unlockHandBook(int id, int index, CardKind kind, std::function<void()> then);
+    void introduce(Enum_MonsterName kind, Callback then);
+    void unlockHandBook(HandbookCard* card, std::string_view caption, Callback then);
 
+    void offerPineapple();
     void buyCallBack(Enum_PayName offer);
 
     Ref<GameIconLayer> gameIconLayer;
     Ref<GunLayer> gunLayer;
     Ref<MonsterLayer> monsterLayer;
     Sprite* background = nullptr;
-    Node* shield = nullptr;
-    Armature* countdown = nullptr;
+    Weak<Node> shield;
+    Weak<Countdown> countdown;
     std::vector<Ref<DropProp>> drops;
     ComboMeter combo;
 
@@ -105,7 +106,6 @@ private:
     bool endingTalkPending = false;
     TalkType talkType = TalkType::BossEntrance;
     int talkSequence = 1;
-    Weak<Node> talkBorder;
 
     int pauses = 0;
     int fieldHolds = 0;

@@ -3,12 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/data/UserInfo.h"
+#include "battle/scene/Waves.h"
 #include "foundation/ui/BaseLayer.h"
 
 namespace peach {
 
 class BaseMonster;
+class BaseNode;
 class PropsLayer;
 enum class Enum_MonsterSkill;
 
@@ -37,8 +38,8 @@ public:
     std::optional<Enum_MonsterName> getHeldBoss() const { return heldBoss; }
     void forgetBoss() { heldBoss.reset(); }
 
-    int getWaveLevel() const { return waveLevel; }
-    int getWaveStep() const { return waveStep; }
+    int getWaveLevel() const { return waves.getLevel(); }
+    int getWaveStep() const { return waves.getStep(); }
     PropsLayer& getPropsLayer() const { return *propsLayer; }
 
 private:
@@ -46,12 +47,13 @@ private:
     void lineUp(const S_CustomMoster& record);
     void placeTangSeng();
     void buildFence(int section);
-    std::vector<S_CustomMoster> drawFormation();
 
     void monsterMoveTimer();
     void startNextWave();
     void slideColumn();
     float getColumnProgress() const;
+
+    std::vector<BaseNode*> getGameObjects() const;
 
     BaseMonster* summonAt(Enum_MonsterName kind, Vec2 position);
     void releaseFormation();
@@ -66,9 +68,7 @@ private:
     Ref<BaseMonster> topMonster;
     float columnStartY = 0;
 
-    std::vector<int> formationIds;  ///< of the present difficulty, and not yet used
-    int waveLevel = 1;
-    int waveStep = 1;
+    Waves waves;
 };
 
 }  // namespace peach

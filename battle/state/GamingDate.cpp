@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/field/Fence.h"
+#include "battle/field/Field.h"
 #include "battle/state/Tasks.h"
 #include "enemies/BaseMonster.h"
 #include "foundation/data/GameDateManager.h"
@@ -62,6 +63,17 @@ void GamingDate::leaveField(const BaseMonster* monster) {
 
 bool GamingDate::isOnField(const BaseMonster* monster) const {
     return std::ranges::find(fieldMonsters, monster, &Ref<BaseMonster>::get) != fieldMonsters.end();
+}
+
+bool GamingDate::isFieldClear() const {
+    return std::ranges::all_of(fieldMonsters, [](const BaseMonster* monster) { return monster->getKind() == Enum_MonsterName::DunPai; });
+}
+
+float GamingDate::getFenceRate() const {
+    if (fences.empty()) return 1;
+    int hp = 0;
+    for (const Fence* fence : fences) hp += fence->getHp();
+    return static_cast<float>(hp) / static_cast<float>(field::kFenceSections * fences.front()->getMaxHp()) + 1;
 }
 
 Fence* GamingDate::findFence(int section) const {

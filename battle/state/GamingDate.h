@@ -47,6 +47,12 @@ public:
     void leaveField(const BaseMonster* monster);
     bool isOnField(const BaseMonster* monster) const;
 
+    /// Nothing is on the field but shields, which harm nobody.
+    bool isFieldClear() const;
+
+    /// From 1 with no fence left to 2 with all of it whole.
+    float getFenceRate() const;
+
     /// The fence section of that index; null if it is broken.
     Fence* findFence(int section) const;
 

@@ -1,0 +1,93 @@
+#include "foundation/ui/HandbookCard.h"
+
+#include "foundation/data/GameDateManager.h"
+#include "foundation/data/Tool.h"
+#include "platform/animation/Animations.h"
+#include "platform/animation/Armature.h"
+#include "platform/nodes/Label.h"
+
+namespace peach {
+namespace {
+
+constexpr float kMiddle = 141.5f;
+constexpr Vec2 kFigurePlace{kMiddle, 237};
+constexpr Vec2 kLargeFigurePlace{kMiddle, 217};
+constexpr int kFirstLargeIndex = 14;
+constexpr int kShrunkIndex = 15;
+
+constexpr Color kYellow{255, 250, 0};
+constexpr Color kCyan{0, 255, 255};
+
+// clang-format off
+/// The last row also serves every later one.
+constexpr std::array<std::array<int, 3>, 19> kMonsterMarks{{
+    {1, 3, 1}, {1, 2, 1}, {2, 1, 1}, {1, 2, 1}, {1, 1, 1}, {1, 2, 1}, {1, 2, 2}, {1, 2, 1}, {1, 2, 1}, {2, 2, 2},
+    {3, 1, 3}, {2, 2, 2}, {3, 2, 3}, {1, 1, 2}, {3, 1, 3}, {1, 1, 3}, {2, 1, 3}, {3, 1, 3}, {3, 1, 3},
+}};
+constexpr std::array<std::array<int, 3>, 6> kFruitMarks{{
+    {2, 3, 0}, {2, 3, 0}, {3, 1, 0}, {1, 3, 0}, {2, 2, 0}, {3, 3, 0},
+}};
+// clang-format on
+
+std::string pictureOf(const std::string& name) {
+    return "FruitUI/handbook/" + name + ".png";
+}
+
+Armature* makeFigure(const std::string& folder, const std::string& name, std::string_view movement) {
+    Animations::getInstance().load(folder + name);
+    return make<Armature>(name, movement);
+}
+
+}  // namespace
+
+HandbookCard::HandbookCard(const std::string& category, const std::string& nameKey)
+    : Sprite(pictureOf(category + "Card")) {
+    setScale(0.8f);
+    setCascadeOpacity(true);
+    addChildAt({kMiddle, 362}, make<Sprite>(pictureOf(nameKey)), 1);
+}
+
+HandbookCard::HandbookCard(Enum_MonsterName kind, int index)
+    : HandbookCard("monster", Tool::formatString("monsterName_%02d", GameDateManager::getMonsterDate(kind).handbookId)) {
+    auto* figure = makeFigure("monsterAnimation/", GameDateManager::getMonsterNameStr(kind), "walk");
+    addChildAt(index < kFirstLargeIndex ? kFigurePlace : kLargeFigurePlace, figure);
+    if (index == kShrunkIndex) figure->setScale(0.8f);
+
+    const std::string entry = "monster" + std::to_string(GameDateManager::getMonsterDate(kind).handbookId);
+    addText(entry + "_1", {41, 195}, colors::kWhite);
+    addText(entry + "_2", {43, 175}, kYellow);
+    addText(entry + "_3", {43, 135}, kCyan);
+    addMarks(kMonsterMarks[std::min<std::size_t>(index, kMonsterMarks.size() - 1)]);
+}
+
+HandbookCard::HandbookCard(Enum_FruitName fruit, int index)
+    : HandbookCard("hero", Tool::formatString("heroName_%02d", toInt(fruit))) {
+    addChildAt(kFigurePlace, makeFigure("fruitAnimation/", GameDateManager::getFruitNameStr(fruit), "stand"))
+        ->setScale(1.5f);
+
+    const std::string entry = "hero" + std::to_string(toInt(fruit));
+    addText(entry + "_1", {41, 185}, colors::kWhite);
+    addText(entry + "_2", {41, 110}, kCyan);
+    addMarks(kFruitMarks[index]);
+}
+
+void HandbookCard::addText(const std::string& key, Vec2 topLeft, Color color) {
+    auto* text = addChildAt(topLeft, make<Label>(Tool::readXmlString("fonts/handBook.xml", key), 18));
+    text->setAnchor(anchor::kTopLeft);
+    text->setBox({220, 0});
+    text->setScale(0.9f);
+    text->setTextColor(color);
+}
+
+void HandbookCard::addMarks(const Marks& marks) {
+    constexpr std::array kQualities{"str", "spd", "hp"};
+    constexpr std::array kColumns{61.5f, 130.5f, 196.5f};
+    constexpr std::array kGrades{"low", "middle", "high"};
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i] == 0) continue;
+        addChildAt({kColumns[i], 64}, make<Sprite>(pictureOf(kQualities[i])));
+        addChildAt({kColumns[i] + 31, 64}, make<Sprite>(pictureOf(kGrades[marks[i] - 1])));
+    }
+}
+
+}  // namespace peach
