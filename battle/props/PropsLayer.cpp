@@ -131,7 +131,9 @@ void PropsLayer::progsMove(Vec2 point) {
     const bool acts = isInDropZone(prop, point);
     switch (prop) {
         case SkyFire: aimSkyFire(point); break;
-        case IceBarrier: showZone(acts, "FruitUI/game/iceBarrier.png", {field::kCentreX, point.y}, anchor::kCentre); break;
+        case IceBarrier:
+            showZone(acts, "FruitUI/game/iceBarrier.png", {field::kCentreX, point.y}, anchor::kCentre);
+            break;
         case IceSnow: showZone(acts, "FruitUI/game/iceSnow.png", {}, anchor::kBottomLeft); break;
         case Repair: markFence(point); break;
         case MonkeyAngry: markLauncher(); break;

@@ -211,7 +211,9 @@ void MonsterLayer::monsterReleaseSkill(Enum_MonsterSkill skill, BaseMonster* cas
     switch (skill) {
         case Enum_MonsterSkill::Formation: releaseFormation(); break;
         case Enum_MonsterSkill::Summon: releaseSummons(arg); break;
-        case Enum_MonsterSkill::Pitchfork: summonAt(Enum_MonsterName::JvCha, thrownFrom(caster->getPosition(), 384)); break;
+        case Enum_MonsterSkill::Pitchfork:
+            summonAt(Enum_MonsterName::JvCha, thrownFrom(caster->getPosition(), 384));
+            break;
         default: break;
     }
 }

@@ -49,7 +49,8 @@ void Waves::advance() {
 
 std::vector<S_CustomMoster> Waves::drawFormation() {
     const auto& data = GameDateManager::getInstance();
-    if (formationIds.empty()) formationIds = lookUp(data.getSurvivalModes(), getDifficulty(), "difficulty").formationIds;
+    if (formationIds.empty())
+        formationIds = lookUp(data.getSurvivalModes(), getDifficulty(), "difficulty").formationIds;
     if (formationIds.empty()) return {};
 
     const auto drawn = formationIds.begin() + randomIndex(formationIds);

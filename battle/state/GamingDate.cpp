@@ -66,7 +66,8 @@ bool GamingDate::isOnField(const BaseMonster* monster) const {
 }
 
 bool GamingDate::isFieldClear() const {
-    return std::ranges::all_of(fieldMonsters, [](const BaseMonster* monster) { return monster->getKind() == Enum_MonsterName::DunPai; });
+    return std::ranges::all_of(
+        fieldMonsters, [](const BaseMonster* monster) { return monster->getKind() == Enum_MonsterName::DunPai; });
 }
 
 float GamingDate::getFenceRate() const {

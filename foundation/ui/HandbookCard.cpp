@@ -48,7 +48,8 @@ HandbookCard::HandbookCard(const std::string& category, const std::string& nameK
 }
 
 HandbookCard::HandbookCard(Enum_MonsterName kind, int index)
-    : HandbookCard("monster", Tool::formatString("monsterName_%02d", GameDateManager::getMonsterDate(kind).handbookId)) {
+    : HandbookCard("monster",
+                   Tool::formatString("monsterName_%02d", GameDateManager::getMonsterDate(kind).handbookId)) {
     auto* figure = makeFigure("monsterAnimation/", GameDateManager::getMonsterNameStr(kind), "walk");
     addChildAt(index < kFirstLargeIndex ? kFigurePlace : kLargeFigurePlace, figure);
     if (index == kShrunkIndex) figure->setScale(0.8f);
