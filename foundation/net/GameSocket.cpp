@@ -67,7 +67,9 @@ GameSocket::Result GameSocket::sendData() {
 
 GameSocket::Result GameSocket::receiveData() {
     while (!replyIsComplete()) {
-        if (const Result ready = waitFor(POLLIN); ready != Result::Ok) return ready;
+        const Result ready = waitFor(POLLIN);
+        if (ready == Result::TimedOut && receivedLength > 0) break;
+        if (ready != Result::Ok) return ready;
 
         const ssize_t count = ::recv(socketFd.get(), &buffer[receivedLength], buffer.size() - receivedLength, 0);
         if (count == 0) break;

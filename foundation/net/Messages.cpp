@@ -21,10 +21,6 @@ constexpr std::pair<Enum_FruitName, int> kFruitUnlocks[] = {
     {Enum_FruitName::Pitaya, 20}, {Enum_FruitName::Rambutan, 33},
 };
 
-std::string fruitMember(Enum_FruitName fruit) {
-    return "fruit" + std::to_string(toInt(fruit));
-}
-
 void writePlayer(JsonWriter& json, const S_UserInfo& profile) {
     const auto pineapple = profile.fruits.find(Enum_FruitName::Pineapple);
     const bool ownsPineapple = pineapple != profile.fruits.end() && pineapple->second.unlocked;
@@ -38,7 +34,7 @@ void writeProgress(JsonWriter& json, const S_UserInfo& profile) {
         json.member(hero, kHeroLevel).member(hero + "c", kHeroCount);
     }
     for (const auto& [name, fruit] : profile.fruits) {
-        if (name != Enum_FruitName::None) json.member(fruitMember(name), fruit.level);
+        if (name != Enum_FruitName::None) json.member(protocol::fruitMember(name), fruit.level);
     }
     json.member("partc", profile.furthestCustom);
 }
@@ -63,7 +59,7 @@ void writeDetails(JsonWriter& json, SocketComm comm, const S_UserInfo& profile) 
 void restoreFruits(S_UserInfo& profile, const Json& data) {
     for (const Enum_FruitName name : kFruits) {
         int& level = profile.fruits[name].level;
-        level = std::max(level, std::clamp(data[fruitMember(name)].asInt(), 0, kMaxFruitLevel));
+        level = std::max(level, std::clamp(data[protocol::fruitMember(name)].asInt(), 0, kMaxFruitLevel));
     }
     for (const auto& [name, from] : kFruitUnlocks) {
         if (profile.furthestCustom >= from) profile.fruits[name].unlocked = true;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "foundation/data/Fruits.h"
 
 // What the game and its server agree on; docs/SERVER.md has the rest.
 
@@ -23,6 +26,11 @@ inline constexpr std::uint16_t kPort = 1222;
 inline constexpr char kEndOfRequest = '\n';
 inline constexpr std::string_view kEndOfReply = "ABCDEFGH";
 inline constexpr int kStatusSuccess = 1000;
+
+/// The member of a login, and of its reply, that holds a fruit's level.
+inline std::string fruitMember(Enum_FruitName fruit) {
+    return "fruit" + std::to_string(toInt(fruit));
+}
 
 }  // namespace protocol
 }  // namespace peach

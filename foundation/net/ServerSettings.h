@@ -15,6 +15,7 @@ struct ServerAddress {
     /// Reads "ADDRESS" or "ADDRESS:PORT". Nothing unless that is a dotted IPv4 address and a port from 1 to 65535.
     static std::optional<ServerAddress> parse(std::string_view text);
 
+    std::string text() const { return host + ':' + std::to_string(port); }
     bool operator==(const ServerAddress&) const = default;
 
     std::string host;

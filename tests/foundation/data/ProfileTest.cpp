@@ -1,0 +1,135 @@
+#include "foundation/data/GameDateManager.h"
+#include "platform/core/WallClock.h"
+#include "tests/support/SandboxTest.h"
+
+namespace peach {
+namespace {
+
+using Values = KeyValueStore::Values;
+
+class Profile : public SandboxTest {
+protected:
+    static GameDateManager& data() { return GameDateManager::getInstance(); }
+
+    /// What saving the record adds to the store or changes in it.
+    static Values changesOf(const S_UserInfo& user) {
+        const Values before = store().getValues();
+        data().setUserInfo(user);
+        Values changes = store().getValues();
+        std::erase_if(changes, [&](const auto& entry) { return std::ranges::count(before, entry) > 0; });
+        return changes;
+    }
+};
+
+TEST_F(Profile, TheFirstStartWritesANewPlayerInOneFlush) {
+    std::vector<std::pair<std::string, std::string>> halves;
+    for (int number = 0; number < 59; ++number) {
+        if (number != 29) halves.emplace_back("nickName" + std::to_string(number), number < 29 ? "Jade" : "Fox");
+    }
+    writeDictionary("fonts/nickName.xml", halves);
+    WallClock::getInstance().set(std::chrono::system_clock::from_time_t(1'700'000'000));
+    const S_UserInfo user = data().getUserInfo();
+
+    EXPECT_TRUE(std::filesystem::exists(saveFile()));
+    EXPECT_FALSE(std::filesystem::exists(saveFile(".previous")));
+    EXPECT_THAT(store().getValues(), testing::IsSupersetOf(Values{
+        {"isHaveSaveFileXml", true}, {"1", 1000}, {"3", 30}, {"4", 2}, {"5", "JadeFox"}, {"7", 101}, {"16", true},
+        {"300", 1}, {"600", 100}, {"603", 1'700'000'000}, {"701", true}, {"712", true}, {"713", false},
+        {"101", 20}, {"100100", true}, {"600100", false}, {"600102", 5}, {"2800400", false}}));
+    EXPECT_EQ(user.fruits.at(Enum_FruitName::Pineapple).fruitDate.attack, 1610);
+    EXPECT_EQ(user.customs.size(), 75);
+    EXPECT_EQ(user.pvpRank, -1);
+}
+
+TEST_F(Profile, EachChangeGoesToItsOwnKeyAndNowhereElse) {
+    using User = S_UserInfo;
+    const std::pair<void (*)(User&), Values> cases[] = {
+        {[](User& user) { user.copper = 7; }, {{"1", 7}}},
+        {[](User& user) { user.gold = 7; }, {{"2", 7}}},
+        {[](User& user) { user.nickname = "Bajie"; }, {{"5", "Bajie"}}},
+        {[](User& user) { user.freeGoldShake = true; }, {{"12", true}}},
+        {[](User& user) { user.furthestCustom = 51; }, {{"300", 51}}},
+        {[](User& user) { user.furthestCustom = 52; }, {}},
+        {[](User& user) { user.fruits[Enum_FruitName::Pear].level = 3; }, {{"200102", 3}}},
+        {[](User& user) { user.credit(Enum_PropsName::Mammon, 2); }, {{"600500", 2}}},
+        {[](User& user) { user.seenMonsters[Enum_MonsterName::YinJiao] = true; }, {{"1800400", true}}},
+        {[](User& user) { user.customs[75].stars = 2; }, {{"7500301", 2}}},
+        {[](User& user) { user.customs[75].stars = 1; }, {}},
+        {[](User& user) { user.customs[4].bestScore = 900; }, {{"400302", 900}}},
+        {[](User& user) { user.customs[4].bestScore = 800; }, {}},
+        {[](User& user) { user.customs[4].rankBox = user.customs[4].spareFlag = true; }, {{"400303", true}, {"400018", true}}},
+        {[](User& user) { user.customs[4].rankBox = user.customs[4].spareFlag = false; }, {{"400303", false}}},
+        {[](User& user) { user.customs[76] = {.customId = 76, .stars = 3, .customDate = {}}; }, {}},
+    };
+    for (const auto& [change, written] : cases) {
+        User user = data().getUserInfo();
+        change(user);
+        EXPECT_EQ(changesOf(user), written);
+    }
+    EXPECT_EQ(data().getUserInfo().furthestCustom, 51);
+    EXPECT_EQ(data().getUserInfo().fruits.at(Enum_FruitName::Pear).fruitDate.attack, 400);
+}
+
+TEST_F(Profile, ASecondStartKeepsWhatWasSavedAndForgetsTheRest) {
+    S_UserInfo user = data().getUserInfo();
+    user.copper = 5;
+    user.vip = true;
+    user.gameMode = GameMode::Timed;
+    data().setUserInfo(user);
+    S_GuideInfo guide = data().getGuideInfo();
+    guide.flag712 = false;
+    guide.step = 4;
+    data().setGuideInfo(guide);
+    EXPECT_EQ(data().getUserInfo().gameMode, GameMode::Timed);
+    EXPECT_EQ(data().getGuideInfo().step, 4);
+    restart();
+
+    user = data().getUserInfo();
+    EXPECT_EQ(user.copper, 5);
+    EXPECT_EQ(user.fruits.at(Enum_FruitName::Pear).fruitDate.price100, 2160);
+    EXPECT_EQ(user.gameMode, GameMode::Campaign);
+    EXPECT_FALSE(data().getGuideInfo().flag712);
+    EXPECT_TRUE(data().getGuideInfo().flag711);
+    EXPECT_EQ(data().getGuideInfo().step, 1);
+}
+
+TEST_F(Profile, APurchaseReachesTheDiskWholeOrNotAtAll) {
+    S_UserInfo user = data().getUserInfo();
+    const Values before = store().getValues();
+    user.copper -= 300;
+    user.fruits[Enum_FruitName::Pear].count += 10;
+    data().setUserInfo(user);
+
+    std::filesystem::remove(saveFile());
+    restart();
+    EXPECT_EQ(store().getValues(), before);
+}
+
+TEST_F(Profile, PowerAndItsTimeAreNeverSavedApart) {
+    S_UserInfo user = data().getUserInfo();
+    user.power = 12;
+    user.powerTime = 600;
+    data().setUserBaseInfo(user);
+    EXPECT_EQ(std::pair(store().getInt("3"), store().getInt("604")), std::pair(30, 0));
+    data().setMoneyAndProps(user);
+    EXPECT_EQ(std::pair(store().getInt("3"), store().getInt("604")), std::pair(12, 600));
+}
+
+TEST_F(Profile, OnlyLevelsWithThreeStarsCountTowardsTheirBonus) {
+    writeAsset("json/Customs.json", R"({"chapters": [{"total_id": 1, "bonuses": 2}, {"total_id": 2, "bonuses": 2},
+                                                     {"total_id": 4, "bonuses": 2}, {"total_id": 5}]})");
+    S_UserInfo user = data().getUserInfo();
+    for (const int level : {1, 2, 5}) user.customs[level].stars = 3;
+    user.customs[4].stars = 2;
+    user.bonuses[Enum_Bonuses::Gold] = 9;
+    data().setUserInfo(user);
+
+    const auto bonuses = data().getUserInfo().bonuses;
+    EXPECT_THAT(bonuses, testing::Contains(testing::Pair(testing::_, 0)).Times(7));
+    EXPECT_EQ(bonuses.at(Enum_Bonuses::Attack), 2);
+    restart();
+    EXPECT_EQ(data().getUserInfo().bonuses, bonuses);
+}
+
+}  // namespace
+}  // namespace peach
