@@ -1,5 +1,6 @@
 #include "platform/io/Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,34 @@
 
 namespace peach {
 namespace {
+
+/// A document that converts its numbers with the standard library: RapidJSON's own conversion reads outside its
+/// tables on an exponent such as that of 0.00000000000000000001e-2147483639.
+class Document : public rapidjson::Document {
+public:
+    rapidjson::ParseResult read(std::string_view text) {
+        // Iterative, so that no depth of nesting can overflow the stack.
+        constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+        rapidjson::ParseResult result;
+        auto parse = [&](auto&) { return result = rapidjson::Reader().Parse<kFlags>(input, *this); };
+        Populate(parse);
+        return result;
+    }
+
+    /// The reader's hook. A number beyond the range of a double reads as 0.
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
+        const char* end = digits + length;
+        int whole = 0;
+        const auto [stop, error] = std::from_chars(digits, end, whole);
+        if (error == std::errc{} && stop == end) return Int(whole);
+
+        double number = 0;
+        std::from_chars(digits, end, number);
+        return Double(number);
+    }
+};
 
 /// The parser's value behind a `Json`. A missing one acts as null, which is of no type that can be asked for.
 const rapidjson::Value& view(const std::shared_ptr<const void>& value) {
@@ -25,15 +54,12 @@ std::string_view textOf(const rapidjson::Value& string) {
 }  // namespace
 
 Json Json::parse(std::string_view text, std::string* error) {
-    const auto document = std::make_shared<rapidjson::Document>();
-    // Iterative, so that no depth of nesting can overflow the stack.
-    document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (!document->HasParseError()) return Json(std::shared_ptr<const rapidjson::Value>(document));
+    const auto document = std::make_shared<Document>();
+    const rapidjson::ParseResult result = document->read(text);
+    if (result) return Json(std::shared_ptr<const rapidjson::Value>(document));
 
-    if (error) {
-        *error = "at byte " + std::to_string(document->GetErrorOffset()) + ": " +
-                 rapidjson::GetParseError_En(document->GetParseError());
-    }
+    if (error)
+        *error = "at byte " + std::to_string(result.Offset()) + ": " + rapidjson::GetParseError_En(result.Code());
     return {};
 }
 

@@ -1,8 +1,8 @@
-#include "platform/core/Random.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+
+#include "platform/core/Random.h"
 
 namespace peach {
 namespace {

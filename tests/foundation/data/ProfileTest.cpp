@@ -32,10 +32,24 @@ TEST_F(Profile, TheFirstStartWritesANewPlayerInOneFlush) {
 
     EXPECT_TRUE(std::filesystem::exists(saveFile()));
     EXPECT_FALSE(std::filesystem::exists(saveFile(".previous")));
-    EXPECT_THAT(store().getValues(), testing::IsSupersetOf(Values{
-        {"isHaveSaveFileXml", true}, {"1", 1000}, {"3", 30}, {"4", 2}, {"5", "JadeFox"}, {"7", 101}, {"16", true},
-        {"300", 1}, {"600", 100}, {"603", 1'700'000'000}, {"701", true}, {"712", true}, {"713", false},
-        {"101", 20}, {"100100", true}, {"600100", false}, {"600102", 5}, {"2800400", false}}));
+    EXPECT_THAT(store().getValues(), testing::IsSupersetOf(Values{{"isHaveSaveFileXml", true},
+                                                                  {"1", 1000},
+                                                                  {"3", 30},
+                                                                  {"4", 2},
+                                                                  {"5", "JadeFox"},
+                                                                  {"7", 101},
+                                                                  {"16", true},
+                                                                  {"300", 1},
+                                                                  {"600", 100},
+                                                                  {"603", 1'700'000'000},
+                                                                  {"701", true},
+                                                                  {"712", true},
+                                                                  {"713", false},
+                                                                  {"101", 20},
+                                                                  {"100100", true},
+                                                                  {"600100", false},
+                                                                  {"600102", 5},
+                                                                  {"2800400", false}}));
     EXPECT_EQ(user.fruits.at(Enum_FruitName::Pineapple).fruitDate.attack, 1610);
     EXPECT_EQ(user.customs.size(), 75);
     EXPECT_EQ(user.pvpRank, -1);
@@ -57,7 +71,8 @@ TEST_F(Profile, EachChangeGoesToItsOwnKeyAndNowhereElse) {
         {[](User& user) { user.customs[75].stars = 1; }, {}},
         {[](User& user) { user.customs[4].bestScore = 900; }, {{"400302", 900}}},
         {[](User& user) { user.customs[4].bestScore = 800; }, {}},
-        {[](User& user) { user.customs[4].rankBox = user.customs[4].spareFlag = true; }, {{"400303", true}, {"400018", true}}},
+        {[](User& user) { user.customs[4].rankBox = user.customs[4].spareFlag = true; },
+         {{"400303", true}, {"400018", true}}},
         {[](User& user) { user.customs[4].rankBox = user.customs[4].spareFlag = false; }, {{"400303", false}}},
         {[](User& user) { user.customs[76] = {.customId = 76, .stars = 3, .customDate = {}}; }, {}},
     };

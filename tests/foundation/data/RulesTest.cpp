@@ -27,8 +27,13 @@ TEST(Power, GrowsAPointEveryFiveMinutesHoweverOftenItIsCredited) {
         power::Countdown countdown;
     };
     const Case cases[] = {
-        {29, 299, 29, {0, 1, 0, 1}},    {29, 300, 30, {}}, {10, 3070, 20, {3, 50, 48, 50}}, {0, 0, 0, {5, 0, 150, 0}},
-        {10, -9000, 10, {5, 0, 100, 0}}, {3, kNow, 30, {}}, {55, 9000, 55, {}},
+        {29, 299, 29, {0, 1, 0, 1}},
+        {29, 300, 30, {}},
+        {10, 3070, 20, {3, 50, 48, 50}},
+        {0, 0, 0, {5, 0, 150, 0}},
+        {10, -9000, 10, {5, 0, 100, 0}},
+        {3, kNow, 30, {}},
+        {55, 9000, 55, {}},
     };
     for (const Case& expected : cases) {
         S_UserInfo user = withPower(expected.power, expected.secondsAgo);

@@ -21,7 +21,8 @@ TEST(Stats, AFruitGrowsWithItsLevelAndIsCheaperForAVip) {
 }
 
 TEST(Stats, DropTablesFollowTheKindAndAreInTheOrderOfTheProps) {
-    for (const auto& [kind, lines] : {std::pair(1, 7), {11, 1}, {17, 26}, {21, 26}, {25, 0}, {0, 7}, {29, 7}, {-1, 7}}) {
+    for (const auto& [kind, lines] :
+         {std::pair(1, 7), {11, 1}, {17, 26}, {21, 26}, {25, 0}, {0, 7}, {29, 7}, {-1, 7}}) {
         const S_MonsterDate monster = GameDateManager::getMonsterDate(kind);
         EXPECT_EQ(std::ssize(monster.drops), lines) << kind;
         EXPECT_TRUE(std::ranges::is_sorted(monster.drops, {}, &DropChance::prop)) << kind;
@@ -68,7 +69,8 @@ TEST_F(Tables, TheTimedModeAndTheTalksAreReadByKeyAndTheFirstEntryHolds) {
         {"level": 3, "monsterId": [4, 5]}, {"level": 3, "monsterId": [6]}]}])";
     writeAsset("json/Formations.json", R"({"formations": [{"formationId": 7, )" + slots + R"(}, {"formationId": 7}]})");
     writeAsset("json/SurvivalSummons.json", R"({"survivalSummons": [{"summonId": 8, )" + slots + "}]}");
-    writeAsset("json/SurvivalMode.json", R"({"SurvivalMode": [{"DifficultyLevel": 1, "formations": [{"formationId": 7}]}]})");
+    writeAsset("json/SurvivalMode.json",
+               R"({"SurvivalMode": [{"DifficultyLevel": 1, "formations": [{"formationId": 7}]}]})");
     writeAsset("json/Conversation.json", R"({"conversations": [{"customId": 12, "conversation": [
         {"typeId": 1, "sequenceId": 2, "headId": 3, "talk_id": 4, "expression_id": 5}]}]})");
     const auto slot = ElementsAre(FieldsAre(ElementsAre(Pair(3, FieldsAre(3, ElementsAre(4, 5)))), 1, 2));
@@ -83,7 +85,8 @@ TEST_F(Tables, TheTimedModeAndTheTalksAreReadByKeyAndTheFirstEntryHolds) {
 TEST_F(Tables, TheMiniGamesAreReadInFileOrder) {
     writeAsset("json/spe_1.json", R"({"chapters": [{"monsters": [{"appearTime": 1, "stayTime": 2.5}]},
                                                    {"monsters": [{"appearTime": 0.5}]}]})");
-    writeAsset("json/spe_3.json", R"({"chapters": [{"fruit_num": 9, "monsters": [{"id": 1, "colour": 3}, {"id": 4}]}]})");
+    writeAsset("json/spe_3.json",
+               R"({"chapters": [{"fruit_num": 9, "monsters": [{"id": 1, "colour": 3}, {"id": 4}]}]})");
     writeAsset("json/spe_5.json", R"({"chapters": [{"chapter_id": 1, "fruit_num": 6,
         "stone": [{"id": 2, "row": 3, "col": 4}], "hole": [{"id": 2, "row": 5, "col": 6}]}]})");
 
@@ -103,10 +106,16 @@ TEST_F(Tables, AFileOfTheWrongShapeIsAnEmptyTable) {
 }
 
 TEST_F(Tables, TaskTextsArePutTogetherFromTheDictionary) {
-    writeDictionary("fonts/customTask.xml",
-                    {{"userProp_1", "Use "}, {"userProp_22", " ice walls"}, {"demandFruit_22", "pears"}, {"a", " "},
-                     {"killMonster_1", " Beat "}, {"killMonster_207", "moles"}, {"fruitKillMonster", " monsters"},
-                     {"unuseFruit", "No "}, {"comboMiss_1", "Under "}, {"comboMiss_2", " misses"}});
+    writeDictionary("fonts/customTask.xml", {{"userProp_1", "Use "},
+                                             {"userProp_22", " ice walls"},
+                                             {"demandFruit_22", "pears"},
+                                             {"a", " "},
+                                             {"killMonster_1", " Beat "},
+                                             {"killMonster_207", "moles"},
+                                             {"fruitKillMonster", " monsters"},
+                                             {"unuseFruit", "No "},
+                                             {"comboMiss_1", "Under "},
+                                             {"comboMiss_2", " misses"}});
     using enum Enum_CustomTask;
     const std::pair<S_TaskDate, const char*> cases[] = {
         {{FruitKillMonster, 2, 5}, "Use pears Beat 5 monsters"},
@@ -126,8 +135,12 @@ TEST(Texts, AFormattedTextIsCutAfter255Bytes) {
 }
 
 TEST(Texts, AnyNumberGivesAHeadPicture) {
-    for (const auto& [avatar, name] : {std::pair(109, "heroIcon_09"), {201, "monsterIcon_01"}, {219, "monsterIcon_19"},
-                                       {110, "heroIcon_01"}, {220, "heroIcon_01"}, {-5, "heroIcon_01"}}) {
+    for (const auto& [avatar, name] : {std::pair(109, "heroIcon_09"),
+                                       {201, "monsterIcon_01"},
+                                       {219, "monsterIcon_19"},
+                                       {110, "heroIcon_01"},
+                                       {220, "heroIcon_01"},
+                                       {-5, "heroIcon_01"}}) {
         EXPECT_EQ(avatars::picture(avatar), "FruitUI/handbook/" + std::string(name) + ".png");
     }
 }

@@ -143,7 +143,8 @@ TEST_F(Client, AFirstLoginRestoresProgressWithinItsRanges) {
 
     EXPECT_EQ(fruits, (decltype(fruits){{true, 5}, {true, 0}, {true, 0}, {true, 0}, {false, 0}, {false, 5}}));
     EXPECT_THAT(stars, ElementsAre(3, 0, 2, 0, 0, 2, 0));
-    EXPECT_EQ(std::tie(saved.nickname, saved.avatar, saved.vip, saved.furthestCustom), std::tuple("Bajie", 101, true, 20));
+    EXPECT_EQ(std::tie(saved.nickname, saved.avatar, saved.vip, saved.furthestCustom),
+              std::tuple("Bajie", 101, true, 20));
     EXPECT_EQ(refreshes, 1);
 
     askScripted(FirstLink, {success(1, R"({"partc":80})")});
@@ -189,7 +190,8 @@ TEST_F(Client, APeerThatFallsSilentIsGivenUp) {
 TEST(ServerAddress, IsAnIPv4AddressWithAnOptionalPort) {
     EXPECT_EQ(ServerAddress::parse("10.0.0.7"), (ServerAddress{"10.0.0.7", 1222}));
     EXPECT_EQ(ServerAddress::parse("127.0.0.1:65535"), (ServerAddress{"127.0.0.1", 65535}));
-    for (const char* text : {"", "localhost", "10.0.7", "::1", "10.0.0.7:", "10.0.0.7:0", "10.0.0.7:65536", "10.0.0.7:8x"}) {
+    for (const char* text :
+         {"", "localhost", "10.0.7", "::1", "10.0.0.7:", "10.0.0.7:0", "10.0.0.7:65536", "10.0.0.7:8x"}) {
         EXPECT_EQ(ServerAddress::parse(text), std::nullopt) << text;
     }
 }

@@ -1,6 +1,5 @@
-#include "tools/stub-server/StubServer.h"
-
 #include "tests/foundation/net/ServerTest.h"
+#include "tools/stub-server/StubServer.h"
 
 namespace peach {
 namespace {

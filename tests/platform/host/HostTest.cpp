@@ -1,6 +1,5 @@
-#include "platform/host/Host.h"
-
 #include "platform/host/Analytics.h"
+#include "platform/host/Host.h"
 #include "tests/support/SandboxTest.h"
 
 namespace peach {

@@ -1,5 +1,4 @@
 #include "platform/io/Json.h"
-
 #include "platform/io/JsonWriter.h"
 #include "platform/io/Plist.h"
 #include "tests/support/SandboxTest.h"
@@ -14,6 +13,13 @@ using testing::HasSubstr;
 TEST(Json, AValueOutlivesTheRootThatItCameFrom) {
     const Json list = Json::parse(R"({"a": {"list": [1, 2, 3]}})")["a"]["list"];
     EXPECT_THAT(list.map([](const Json& element) { return element.asInt(); }), ElementsAre(1, 2, 3));
+}
+
+TEST(Json, ReadsEveryFormOfNumber) {
+    const Json numbers = Json::parse("[-2147483648, 0, -0.25, 1.5E+3, 25e-2, 4000000000, 0.1234567890123456789012]");
+    EXPECT_EQ(numbers[0].asInt(), std::numeric_limits<int>::min());
+    EXPECT_THAT(numbers.map([](const Json& number) { return number.asDouble(); }),
+                ElementsAre(-2147483648.0, 0, -0.25, 1500, 0.25, 4e9, 0.1234567890123456789012));
 }
 
 TEST(Json, WhatIsAbsentOrOfTheWrongTypeReadsAsMissing) {

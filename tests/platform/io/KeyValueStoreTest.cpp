@@ -1,5 +1,3 @@
-#include "platform/io/KeyValueStore.h"
-
 #include <csignal>
 #include <thread>
 
@@ -7,6 +5,7 @@
 #include <sys/wait.h>
 
 #include "platform/io/Files.h"
+#include "platform/io/KeyValueStore.h"
 #include "tests/support/SandboxTest.h"
 
 namespace peach {
