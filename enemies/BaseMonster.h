@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,13 @@ public:
     bool isExposed() const { return isTarget() && !isInSmoke; }
 
 protected:
+    // Chances that it talks.
+    static constexpr float kSeldom = 0.2f;
+    static constexpr float kOften = 0.5f;
+    static constexpr float kAlways = 1;
+
+    static constexpr float kAppearSeconds = 1;
+
     // Being made.
 
     /// Scales the stats to the level or the wave, and keeps them as the monster's full strength.
@@ -99,6 +107,9 @@ protected:
     void startMoving();
     void stopMoving() { unschedule(&BaseMonster::move); }
 
+    /// Stops walking, and plays the movement instead.
+    void halt(std::string_view movement);
+
     /// Goes back to walking after an interruption, unless it is dying by then.
     void walkOn();
     float getStep() const;
@@ -123,6 +134,9 @@ protected:
     /// Takes the damage, or half of it behind a shield. True if that was the last of its hp.
     bool loseHp(float damage);
 
+    /// The same, with the half rounded down.
+    bool loseHpRounded(int damage);
+
     /// The pear's chill, the sapodilla's blast or the pitaya's sparks.
     void sufferFruit(Enum_FruitName fruit);
 
@@ -131,6 +145,9 @@ protected:
 
     /// For a kind whose `dead` it survives, and for one that goes without being killed.
     void setDying(bool value) { dying = value; }
+
+    /// Leaves the field, stops, sheds its buffs and reports its death: all of `dead` but the show.
+    void perish();
 
     /// Leaves the battle's lists.
     void leaveField();
@@ -145,7 +162,9 @@ protected:
     void fadeAway(std::string_view movement = "deadNormal");
     void flyAway(std::string_view movement = "deadNormal");
     void burnToAshes(float seconds);
-    void freeAfter(float seconds);
+
+    /// Lets the body lie for a moment and fade, and goes on from there.
+    void fadeBody(std::function<void()> then);
 
     // Buffs and talk.
 
@@ -166,7 +185,9 @@ protected:
 
     /// Attaches an effect, which pauses and is freed with the monster.
     Armature* addEffect(std::string_view animation, std::string_view movement, Vec2 at, int z = 0);
-    void removeEffectAfter(Armature* effect, float seconds);
+
+    /// Takes the shield if a war drum beats.
+    void heedWarDrums();
 
     S_MonsterDate monsterDate;      ///< as they are now
     S_MonsterDate baseMonsterDate;  ///< at full strength
@@ -182,9 +203,9 @@ protected:
     Ref<Armature> shieldEffect;
 
 private:
+    void standStill();
     void walkDown();
     void enterField();
-    void joinFieldList();
     void breakThrough();
     void strike();
     void detectionSmoke();
@@ -199,6 +220,8 @@ private:
     void cure();
     void slowDown();
     void speedUp();
+
+    void awaitChatter();
 
     /// There is room for one thing over its head: a bubble, else the shield, else the sign of speed.
     void arrangeOverhead();

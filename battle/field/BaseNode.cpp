@@ -17,4 +17,8 @@ void BaseNode::freeMemory() {
     removeFromParent();
 }
 
+void BaseNode::freeAfter(float seconds) {
+    run(after(seconds, [this] { freeMemory(); }));
+}
+
 }  // namespace peach

@@ -15,6 +15,7 @@ public:
 
     /// Ends its life on the field. Doing so again changes nothing.
     virtual void freeMemory();
+    void freeAfter(float seconds);
 };
 
 }  // namespace peach

@@ -47,6 +47,9 @@ public:
     /// A tap on the launcher arms the burst of a full meter, or disarms it.
     void touchUseBurst();
 
+    /// The end of a shot or a burst: the launcher reloads and the queue moves up.
+    void finishFiring();
+
     Enum_GunState getState() const { return state; }
     Aim getAim() const { return {{dirX, dirY}, rotation}; }
     int getBeans() const { return beans; }
@@ -62,8 +65,8 @@ protected:
 
     virtual void setArmed(bool armed);
 
-    /// The end of a shot or a burst: the launcher reloads and the queue moves up.
-    void finishFiring();
+    /// Stops the clock, the sound and the sparks of a charge.
+    void haltCharge();
 
     /// Plays the body's movement for the state.
     void animate();
@@ -84,7 +87,7 @@ private:
     void storageFull();
     void stopChargeSound();
     void stopChargeParticles();
-    void showStorageEffect();
+    void showStorageEffect(const std::string& movement, Loop loop);
     void hideStorageEffect();
 
     BaseGunLayer& layer;

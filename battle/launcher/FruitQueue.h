@@ -24,7 +24,9 @@ public:
     /// The loaded fruit, if there is one, has been fired.
     void spendLoaded();
 
+    /// Every fruit moves up by one slot.
     void advance();
+
     void addAtBack() { add(0); }
     void clear();
 

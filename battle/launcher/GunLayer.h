@@ -61,6 +61,7 @@ private:
     void offerPineappleOnce();
     void addBullet(BaseBullet* bullet, Vec2 start);
 
+    void buildSwitches();
     void addSwitch(Enum_FruitName fruit, Vec2 position);
     Armature* addSwitchAnimation(Enum_FruitName fruit, Vec2 position);
     void swapSwitch(Widget& button, Enum_FruitName fruit);

@@ -18,7 +18,7 @@ public:
 protected:
     void collisionDetection() override;
 
-    /// The shot has touched a monster inside the field; this is where a fruit's own rule acts.
+    /// The shot has touched a monster; this is where a fruit's own rule acts.
     virtual void strike(BaseMonster& monster);
 
     /// Tells the scene the outcome, and lets `hit` act on it.
@@ -39,13 +39,18 @@ protected:
     /// Takes the shot out of play and has the scene draw its impact.
     void endFlight(std::string_view fading, float seconds);
 
+    void showImpact() const;
     void hurt(BaseMonster& monster) const;
+    bool hasStruck() const { return moveState == Enum_BulletMoveState::Hit; }
+
+    /// Up there a shot can still hit a monster's head, but it neither explodes nor sparks.
+    bool isAboveField() const;
 
 private:
     std::string_view getGlow() const override;
     bool isPineapple() const { return fruitInfo.name == Enum_FruitName::Pineapple; }
     bool touchesBarrier() const;
-    void collideWith(BaseMonster& monster);
+    BaseMonster* findTouchedMonster() const;
 
     bool isAngryShot = false;
 };

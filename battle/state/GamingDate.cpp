@@ -82,4 +82,10 @@ Fence* GamingDate::findFence(int section) const {
     return found == fences.end() ? nullptr : found->get();
 }
 
+Fence* GamingDate::findFenceBelow(float x) const {
+    const float pixel = std::trunc(x);
+    if (pixel < 0 || pixel > field::kWidth) return nullptr;
+    return findFence(std::min(static_cast<int>(pixel / field::kFenceWidth), field::kFenceSections - 1));
+}
+
 }  // namespace peach

@@ -56,6 +56,9 @@ public:
     /// The fence section of that index; null if it is broken.
     Fence* findFence(int section) const;
 
+    /// The section that something dropped at x falls on, if it stands. A border belongs to the right one of the two.
+    Fence* findFenceBelow(float x) const;
+
     S_UserInfo userInfo;  ///< the working copy of the profile; whoever changes it saves it
     S_GameInfo gameInfo;
     int reviveLeft = kRevives;

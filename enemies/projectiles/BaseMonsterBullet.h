@@ -25,8 +25,6 @@ protected:
     /// A projectile is drawn by a movement of its caster's animation.
     void createBody(Enum_MonsterName caster, std::string_view movement);
 
-    void freeAfter(float seconds);
-
     Ref<Armature> body;
 };
 

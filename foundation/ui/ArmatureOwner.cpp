@@ -28,6 +28,10 @@ void ArmatureOwner::removeArmatureFromParent(Armature* armature) {
     std::erase(armatures, armature);
 }
 
+void ArmatureOwner::removeArmatureAfter(Armature* armature, float seconds) {
+    armature->run(after(seconds, [this, armature] { removeArmatureFromParent(armature); }));
+}
+
 void ArmatureOwner::pauseArmatures() {
     for (Armature* armature : armatures) armature->pause();
 }

@@ -22,6 +22,9 @@ public:
     /// Stops the animation and takes it off the stage and the list. Null is ignored.
     void removeArmatureFromParent(Armature* armature);
 
+    /// The same, once the animation has been on for that long.
+    void removeArmatureAfter(Armature* armature, float seconds);
+
 protected:
     ~ArmatureOwner() = default;
 

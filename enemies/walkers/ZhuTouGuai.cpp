@@ -1,0 +1,15 @@
+#include "enemies/walkers/ZhuTouGuai.h"
+
+namespace peach {
+
+void ZhuTouGuai::setState(Enum_MonsterState next) {
+    if (next == Enum_MonsterState::Hurt) {
+        talk(Enum_MonsterTalk::Hurt, kSeldom);
+        flashRed();
+        return;
+    }
+    BaseMonster::setState(next);
+    if (next == Enum_MonsterState::Attack) talk(Enum_MonsterTalk::Skill, kOften);
+}
+
+}  // namespace peach
