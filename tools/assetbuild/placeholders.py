@@ -38,6 +38,8 @@ def _evaluate(node, scope):
             return scope[name]
         case ast.Subscript(sequence, index):
             return _evaluate(sequence, scope)[_evaluate(index, scope)]
+        case ast.IfExp(condition, chosen, other):
+            return _evaluate(chosen if _evaluate(condition, scope) else other, scope)
         case ast.UnaryOp(ast.USub(), operand):
             return -_evaluate(operand, scope)
         case ast.BinOp(left, operation, right) if type(operation) in _OPERATORS:
