@@ -48,8 +48,8 @@ public:
     bool savePng(const std::filesystem::path& file) const;
 
 private:
-    /// The mean of the pixels in a square, each counting as much as it is visible.
-    Pixel average(int left, int top, int side) const;
+    const Pixel& nearest(int x, int y) const { return at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)); }
+    void bleedAround(int x, int y);
 
     int width = 0;
     int height = 0;

@@ -56,7 +56,7 @@ private:
     std::vector<std::u32string> lines;
     Size extent;
     float shrinkage = 1;
-    Ref<Picture> lettering;
+    Ref<Picture> picture;
 };
 
 }  // namespace peach

@@ -1,0 +1,86 @@
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+
+namespace peach {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+
+/// A burst that hits a crowd starts one effect many times at once, which would only distort.
+constexpr int kMostVoicesOfOneEffect = 3;
+
+auto* loadOnce(auto& cache, std::string_view file, auto load) {
+    auto found = cache.find(file);
+    if (found == cache.end()) {
+        found = cache.emplace(file, load(Assets::getInstance().fullPath(file).c_str())).first;
+        if (!found->second) Log::malformed(file, Mix_GetError());
+    }
+    return found->second.get();
+}
+
+}  // namespace
+
+// SDL_mixer starts SDL's audio itself.
+Mixer::Mixer() : open(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+    if (open) {
+        Mix_AllocateChannels(kChannels);
+    } else {
+        Log::debug(std::string("Playing without sound: ") + Mix_GetError());
+    }
+}
+
+Mixer::~Mixer() {
+    effects.clear();
+    tunes.clear();
+    if (open) Mix_CloseAudio();
+    Mix_Quit();
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* Mixer::loadEffect(std::string_view file) {
+    return loadOnce(effects, file, [](const char* path) { return Mix_LoadWAV(path); });
+}
+
+void Mixer::playEffect(std::string_view file, EffectHandle handle) {
+    Mix_Chunk* effect = loadEffect(file);
+    if (!effect) return;
+    const int channel = chooseChannel(effect);
+    handles[channel] = handle;
+    Mix_PlayChannel(channel, effect, 0);
+}
+
+void Mixer::stopEffect(EffectHandle handle) {
+    const auto found = std::ranges::find(handles, handle);
+    if (found != handles.end()) Mix_HaltChannel(static_cast<int>(found - handles.begin()));
+}
+
+Mix_Music* Mixer::loadMusic(std::string_view file) {
+    return loadOnce(tunes, file, Mix_LoadMUS);
+}
+
+void Mixer::playMusic(std::string_view file, bool loop) {
+    constexpr int kForever = -1;
+    stopMusic();
+    if (Mix_Music* tune = loadMusic(file)) Mix_PlayMusic(tune, loop ? kForever : 1);
+    Mix_ResumeMusic();
+}
+
+/// An idle channel, or else the one whose effect began first.
+int Mixer::chooseChannel(const Mix_Chunk* effect) const {
+    constexpr auto channels = std::views::iota(0, kChannels);
+    const auto plays = [effect](int channel) { return Mix_Playing(channel) && Mix_GetChunk(channel) == effect; };
+    const bool isCrowded = std::ranges::count_if(channels, plays) >= kMostVoicesOfOneEffect;
+    return std::ranges::min(channels, {}, [&](int channel) {
+        const bool isSpared = isCrowded ? !plays(channel) : Mix_Playing(channel) != 0;
+        return std::pair(isSpared, handles[channel]);
+    });
+}
+
+}  // namespace peach

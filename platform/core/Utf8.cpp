@@ -1,0 +1,64 @@
+#include "platform/core/Utf8.h"
+
+#include <array>
+#include <bit>
+#include <optional>
+
+namespace peach::utf8 {
+namespace {
+
+constexpr int kLongest = 4;
+constexpr int kBitsPerTrailingByte = 6;
+constexpr unsigned kTrailingMark = 0x80;
+constexpr unsigned kTrailingBits = 0x3f;
+
+int lengthOf(char32_t character) {
+    return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+}
+
+bool isCharacter(char32_t code) {
+    const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
+    return code <= 0x10ffff && !isSurrogate;
+}
+
+std::optional<char32_t> firstCharacter(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > kLongest || std::ssize(bytes) < length) return {};
+
+    char32_t code = lead & (0x7fu >> length);
+    for (const unsigned char byte : bytes.substr(1, length - 1)) {
+        if (std::countl_one(byte) != 1) return {};
+        code = code << kBitsPerTrailingByte | (byte & kTrailingBits);
+    }
+    if (!isCharacter(code) || lengthOf(code) != length) return {};
+    return code;
+}
+
+}  // namespace
+
+std::u32string decode(std::string_view bytes) {
+    std::u32string characters;
+    while (!bytes.empty()) {
+        const auto character = firstCharacter(bytes);
+        characters += character.value_or(kReplacement);
+        bytes.remove_prefix(character ? lengthOf(*character) : 1);
+    }
+    return characters;
+}
+
+std::string encode(std::u32string_view characters) {
+    constexpr std::array<unsigned, kLongest> kLeadMarks{0x00, 0xc0, 0xe0, 0xf0};
+    std::string bytes;
+    for (const char32_t character : characters) {
+        int trailing = lengthOf(character) - 1;
+        bytes += static_cast<char>(kLeadMarks[trailing] | character >> (trailing * kBitsPerTrailingByte));
+        while (trailing-- > 0) {
+            bytes += static_cast<char>(kTrailingMark | (character >> (trailing * kBitsPerTrailingByte) & kTrailingBits));
+        }
+    }
+    return bytes;
+}
+
+}  // namespace peach::utf8

@@ -1,0 +1,62 @@
+#include "platform/graphics/Atlas.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/graphics/Picture.h"
+
+namespace peach {
+namespace {
+
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+
+/// Wide enough for a line of text across the screen.
+constexpr int kWidestShared = kPageWidth / 2;
+constexpr int kHighestShared = kPageHeight * 3 / 8;
+
+}  // namespace
+
+Atlas::Atlas(SDL_Renderer& renderer, Canvas::Loading loading) : renderer(renderer) {
+    if (loading == Canvas::Loading::AtOnce) preloading = this;
+}
+
+Atlas::~Atlas() {
+    if (preloading == this) preloading = nullptr;
+    for (const auto& entry : pages) {
+        if (const auto page = entry.lock()) page->abandon();
+    }
+}
+
+void Atlas::preload(Picture& picture) {
+    if (preloading) picture.prepare(*preloading);
+}
+
+bool Atlas::sharesPage(const Bitmap& bitmap) {
+    return bitmap.getWidth() <= kWidestShared && bitmap.getHeight() <= kHighestShared;
+}
+
+std::optional<Atlas::Placement> Atlas::add(const Bitmap& bitmap) {
+    std::erase_if(pages, [](const auto& entry) { return entry.expired(); });
+
+    const bool shares = sharesPage(bitmap);
+    if (shares) {
+        for (const auto& entry : pages) {
+            const auto page = entry.lock();
+            if (const auto slot = page->add(bitmap)) return Placement{page, *slot};
+        }
+    }
+
+    const auto page = std::make_shared<Page>(renderer, shares ? kPageWidth : bitmap.getWidth(),
+                                             shares ? kPageHeight : bitmap.getHeight());
+    const auto slot = page->add(bitmap);
+    if (!slot) {
+        Log::warning(std::string("No texture for a picture: ") + SDL_GetError());
+        return {};
+    }
+    pages.push_back(page);
+    if (shares) newestShared = page;
+    return Placement{page, *slot};
+}
+
+}  // namespace peach

@@ -1,0 +1,178 @@
+#include "platform/graphics/CanvasBackend.h"
+
+#include <utility>
+
+#include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureTextures.h"
+
+namespace peach {
+namespace {
+
+/// Keeps what lies below as far as the drawing is clear, and adds `source` times the drawing.
+SDL_BlendMode covering(SDL_BlendFactor source) {
+    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& rect) {
+    return {{{rect.left(), rect.top()},
+             {rect.right(), rect.top()},
+             {rect.right(), rect.bottom()},
+             {rect.left(), rect.bottom()}}};
+}
+
+/// Pixels of the surface to a design pixel of the picture, in the direction in which it is drawn largest.
+float zoomOf(const QuadBatch::Quad& quad, Size part) {
+    const auto side = [&](int from, int to) {
+        return Vec2{quad[to].position.x - quad[from].position.x, quad[to].position.y - quad[from].position.y}.length();
+    };
+    return std::max(side(0, 1) / part.width, side(1, 2) / part.height);
+}
+
+}  // namespace
+
+void Canvas::Backend::drawFrame(const Content& content) {
+    SDL_Rect output{};
+    SDL_GetRendererOutputSize(&renderer, &output.w, &output.h);
+    if (!SDL_RectEquals(&output, &bounds)) spareLayer.reset();
+    bounds = output;
+
+    const Size pixels{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
+    toPixels = {{pixels.width / screen::kSize.width, 0}, {0, -pixels.height / screen::kSize.height}, {0, pixels.height}};
+    setClip(bounds);
+    clear(SDL_ALPHA_OPAQUE);
+    content();
+    batch.flush();
+}
+
+Bitmap Canvas::Backend::readPixels() {
+    if (SDL_RectEmpty(&bounds)) return {};
+    batch.flush();
+    Bitmap bitmap(bounds.w, bounds.h);
+    SDL_RenderReadPixels(&renderer, &bounds, kPixelFormat, &bitmap.at(0, 0), pitchOf(bitmap));
+    return bitmap;
+}
+
+void Canvas::Backend::drawPart(Picture& picture, const Rect& part, const Rect& area, const DrawState& state,
+                               Blend blend) {
+    auto quad = project(area, state);
+    const PictureTextures* textures = quad ? picture.prepare(atlas) : nullptr;
+    if (!textures) return;
+
+    const auto& level = textures->levelFor(zoomOf(*quad, part.size));
+    const auto corners = cornersOf(part);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 onPage = level.toTexture.apply(corners[i]);
+        (*quad)[i].tex_coord = {onPage.x, onPage.y};
+    }
+
+    const bool hidesAll = textures->isBackdrop() && state.tint.opacity == kOpaque;
+    const auto blending = blend == Blend::Add ? SDL_BLENDMODE_ADD : hidesAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    batch.add(*quad, level.page->getTexture(), forcedBlending.value_or(blending));
+}
+
+void Canvas::Backend::fill(const Rect& area, const DrawState& state) {
+    if (const auto quad = project(area, state)) batch.add(*quad, nullptr, forcedBlending.value_or(SDL_BLENDMODE_BLEND));
+}
+
+void Canvas::Backend::drawClipped(const Rect& area, const DrawState& state, const Content& content) {
+    const Rect wanted = (toPixels * state.transform).apply(area);
+    const SDL_Rect outer = clip;
+    const auto snap = [](float edge, int low, int length) {
+        return edge > low ? static_cast<int>(std::lround(std::min<float>(edge, low + length))) : low;
+    };
+    const int left = snap(wanted.origin.x, outer.x, outer.w);
+    const int top = snap(wanted.origin.y, outer.y, outer.h);
+    const SDL_Rect inner{left, top, snap(wanted.origin.x + wanted.size.width, outer.x, outer.w) - left,
+                         snap(wanted.origin.y + wanted.size.height, outer.y, outer.h) - top};
+    if (SDL_RectEmpty(&inner)) return;
+
+    setClip(inner);
+    content();
+    setClip(outer);
+}
+
+/// The content goes onto a clear layer, the stencil erases its shape there, and the rest is laid over the frame.
+void Canvas::Backend::drawAround(const Content& stencil, const Content& content) {
+    Texture layer = takeLayer();
+    if (!layer) return;
+    SDL_Texture* const frame = SDL_GetRenderTarget(&renderer);
+
+    setTarget(layer.get());
+    clear(SDL_ALPHA_TRANSPARENT);
+    content();
+    // Blending onto a clear layer has already multiplied the colours by their coverage.
+    if (SDL_SetTextureBlendMode(layer.get(), covering(SDL_BLENDFACTOR_ONE)) == 0) {
+        const auto before = std::exchange(forcedBlending, covering(SDL_BLENDFACTOR_ZERO));
+        stencil();
+        forcedBlending = before;
+    } else {
+        eraseByHand(*layer, stencil);
+    }
+    setTarget(frame);
+    SDL_RenderCopy(&renderer, layer.get(), nullptr, nullptr);
+    spareLayer = std::move(layer);
+}
+
+/// For the software renderer, which knows only the plain kinds of blending.
+void Canvas::Backend::eraseByHand(SDL_Texture& layer, const Content& stencil) {
+    Bitmap drawing = readPixels();
+    clear(SDL_ALPHA_TRANSPARENT);
+    stencil();
+    const Bitmap hole = readPixels();
+
+    for (int y = 0; y < drawing.getHeight(); ++y) {
+        for (int x = 0; x < drawing.getWidth(); ++x) {
+            Pixel& pixel = drawing.at(x, y);
+            if (pixel.a == 0) continue;
+            const auto full = [&](int channel) { return static_cast<Uint8>(std::min(255, channel * 255 / pixel.a)); };
+            const auto remaining = static_cast<Uint8>(pixel.a * (255 - hole.at(x, y).a) / 255);
+            pixel = {full(pixel.r), full(pixel.g), full(pixel.b), remaining};
+        }
+    }
+    SDL_UpdateTexture(&layer, nullptr, &drawing.at(0, 0), pitchOf(drawing));
+    SDL_SetTextureBlendMode(&layer, SDL_BLENDMODE_BLEND);
+}
+
+std::optional<QuadBatch::Quad> Canvas::Backend::project(const Rect& area, const DrawState& state) const {
+    const auto [color, opacity] = state.tint;
+    if (opacity == 0 || area.size.width == 0 || area.size.height == 0) return {};
+
+    const Transform transform = toPixels * state.transform;
+    const auto corners = cornersOf(area);
+    QuadBatch::Quad quad;
+    Vec2 low = transform.apply(corners[0]);
+    Vec2 high = low;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 point = transform.apply(corners[i]);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        quad[i] = {{point.x, point.y}, {color.r, color.g, color.b, opacity}, {}};
+    }
+    const bool shows = high.x > clip.x && low.x < clip.x + clip.w && high.y > clip.y && low.y < clip.y + clip.h;
+    return shows ? std::optional(quad) : std::nullopt;
+}
+
+void Canvas::Backend::setClip(const SDL_Rect& value) {
+    batch.flush();
+    clip = value;
+    SDL_RenderSetClipRect(&renderer, SDL_RectEquals(&clip, &bounds) ? nullptr : &clip);
+}
+
+void Canvas::Backend::setTarget(SDL_Texture* target) {
+    batch.flush();
+    SDL_SetRenderTarget(&renderer, target);
+    setClip(clip);
+}
+
+void Canvas::Backend::clear(Uint8 opacity) {
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, opacity);
+    SDL_RenderClear(&renderer);
+}
+
+Texture Canvas::Backend::takeLayer() {
+    if (spareLayer) return std::move(spareLayer);
+    return Texture(SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h));
+}
+
+}  // namespace peach

@@ -1,0 +1,56 @@
+#include "platform/graphics/PictureTextures.h"
+
+#include "platform/graphics/Atlas.h"
+
+namespace peach {
+namespace {
+
+constexpr int kReductions = 2;
+
+/// Larger pictures are scenery, which is never drawn small.
+constexpr int kLongestReducedSide = 1024;
+
+/// Smooth sampling stays clean up to this many pixels of a texture on one of the screen.
+constexpr float kMostMinification = 2.6f;
+
+}  // namespace
+
+PictureTextures::PictureTextures(Atlas& atlas, const Bitmap& bitmap)
+    : atlas(&atlas), backdrop(!Atlas::sharesPage(bitmap) && bitmap.isOpaque()) {
+    const float designHeight = static_cast<float>(bitmap.getHeight()) / kPixelDensity;
+    float density = kPixelDensity;
+    if (!addLevel(bitmap, density, designHeight)) return;
+    if (std::max(bitmap.getWidth(), bitmap.getHeight()) > kLongestReducedSide) return;
+
+    Bitmap reduced;
+    for (int step = 0; step < kReductions; ++step) {
+        reduced = (step == 0 ? bitmap : reduced).halved();
+        density /= 2;
+        if (!addLevel(reduced, density, designHeight)) return;
+    }
+}
+
+PictureTextures::~PictureTextures() {
+    for (const Level& level : levels) level.page->remove(level.slot);
+}
+
+const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
+    std::size_t index = 0;
+    for (float density = kPixelDensity; index + 1 < levels.size() && density > zoom * kMostMinification; density /= 2) {
+        ++index;
+    }
+    return levels[index];
+}
+
+bool PictureTextures::addLevel(const Bitmap& bitmap, float density, float designHeight) {
+    const auto placed = atlas->add(bitmap.framed());
+    if (!placed) return false;
+
+    const auto& [page, slot] = *placed;
+    const Vec2 texel{1.0f / page->getWidth(), 1.0f / page->getHeight()};
+    const Vec2 lowerLeft{(slot.x + 1) * texel.x, (slot.y + 1 + designHeight * density) * texel.y};
+    levels.push_back({page, slot, {{density * texel.x, 0}, {0, -density * texel.y}, lowerLeft}});
+    return true;
+}
+
+}  // namespace peach
