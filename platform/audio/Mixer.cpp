@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ranges>
 
+#include <SDL.h>
+
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 

@@ -55,7 +55,8 @@ std::string encode(std::u32string_view characters) {
         int trailing = lengthOf(character) - 1;
         bytes += static_cast<char>(kLeadMarks[trailing] | character >> (trailing * kBitsPerTrailingByte));
         while (trailing-- > 0) {
-            bytes += static_cast<char>(kTrailingMark | (character >> (trailing * kBitsPerTrailingByte) & kTrailingBits));
+            bytes +=
+                static_cast<char>(kTrailingMark | (character >> (trailing * kBitsPerTrailingByte) & kTrailingBits));
         }
     }
     return bytes;

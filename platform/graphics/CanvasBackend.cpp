@@ -38,7 +38,8 @@ void Canvas::Backend::drawFrame(const Content& content) {
     bounds = output;
 
     const Size pixels{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
-    toPixels = {{pixels.width / screen::kSize.width, 0}, {0, -pixels.height / screen::kSize.height}, {0, pixels.height}};
+    toPixels = {
+        {pixels.width / screen::kSize.width, 0}, {0, -pixels.height / screen::kSize.height}, {0, pixels.height}};
     setClip(bounds);
     clear(SDL_ALPHA_OPAQUE);
     content();

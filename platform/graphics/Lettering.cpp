@@ -65,7 +65,9 @@ Bitmap coloured(const Bitmap& letters, const TextStyle& style) {
             const int all = result.at(x, y).a;
             if (all == 0) continue;
             const int inner = letters.at(x, y).a;
-            const auto mix = [&](int a, int b) { return static_cast<std::uint8_t>((a * inner + b * (all - inner)) / all); };
+            const auto mix = [&](int a, int b) {
+                return static_cast<std::uint8_t>((a * inner + b * (all - inner)) / all);
+            };
             result.at(x, y) = {mix(fill.r, edge.r), mix(fill.g, edge.g), mix(fill.b, edge.b), result.at(x, y).a};
         }
     }

@@ -49,7 +49,8 @@ void TextBlock::draw(Canvas& canvas, const Rect& area, const DrawState& state) {
 
 void TextBlock::typeset() {
     const auto within = [this](float width) {
-        return [this, width](std::u32string_view line) { return width <= 0 || lettering::measure(line, style) <= width; };
+        return
+            [this, width](std::u32string_view line) { return width <= 0 || lettering::measure(line, style) <= width; };
     };
     lines = typesetting::wrap(typesetting::printable(text), within(box.width));
     if (overflow == Overflow::Cut) {

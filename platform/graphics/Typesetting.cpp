@@ -31,7 +31,8 @@ std::size_t longestFit(std::u32string_view text, const Fits& fits) {
     while (bound <= text.size() && fits(text.substr(0, bound))) bound *= 2;
 
     const auto lengths = std::views::iota(bound / 2 + 1, std::min(bound, text.size() + 1));
-    const auto tooLong = std::ranges::partition_point(lengths, [&](auto length) { return fits(text.substr(0, length)); });
+    const auto tooLong =
+        std::ranges::partition_point(lengths, [&](auto length) { return fits(text.substr(0, length)); });
     return bound / 2 + static_cast<std::size_t>(tooLong - lengths.begin());
 }
 

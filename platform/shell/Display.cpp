@@ -72,7 +72,8 @@ bool Display::create(const std::string& title, SDL_Point size, Uint32 windowFlag
                      Canvas::Loading loading) {
     // Asking for OpenGL from the start spares SDL making the window a second time.
     for (const Uint32 flags : {windowFlags | SDL_WINDOW_OPENGL, windowFlags}) {
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+        window.reset(
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
         if (window) break;
     }
     if (!window) return false;
