@@ -28,12 +28,11 @@ protected:
     /// The finger has let go at this speed, in pixels a frame.
     virtual void onRelease(float speed) = 0;
 
-    /// Moves the content for one frame after a release; false when it has come to rest.
-    virtual bool glide() = 0;
+    /// Called every frame while no finger holds the view.
+    virtual void glide() = 0;
 
     virtual void onOffsetChanged() {}
 
-    void startGliding() { setUpdating(true); }
     void update() override;
     void onExit() override;
 

@@ -28,7 +28,7 @@ public:
 
 private:
     void onRelease(float speed) override;
-    bool glide() override;
+    void glide() override;
     float getOffsetOf(int page) const { return -getSize().width * static_cast<float>(page); }
 
     std::vector<Ref<Widget>> pages;

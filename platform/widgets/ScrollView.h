@@ -26,7 +26,7 @@ public:
 
 private:
     void onRelease(float speed) override { rollSpeed = speed; }
-    bool glide() override;
+    void glide() override;
     void onOffsetChanged() override;
 
     float rollSpeed = 0;
