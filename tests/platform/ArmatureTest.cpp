@@ -1,6 +1,5 @@
-#include "platform/animation/Armature.h"
-
 #include "platform/animation/Animations.h"
+#include "platform/animation/Armature.h"
 #include "platform/animation/Track.h"
 #include "tests/platform/StagedTest.h"
 
@@ -179,8 +178,8 @@ TEST_F(Armatures, AMalformedFileIsLoggedWithItsReason) {
 }
 
 TEST(Track, TheEasingShapesTheWayToItsKey) {
-    const std::pair<Easing, float> atAQuarter[] = {{Easing::Linear, 25}, {Easing::Smooth, 14.6f}, {Easing::In, 6.25f},
-                                                   {Easing::Out, 43.75f}, {Easing::Back, 81.7f},  {Easing::Step, 0}};
+    const std::pair<Easing, float> atAQuarter[] = {{Easing::Linear, 25},  {Easing::Smooth, 14.6f}, {Easing::In, 6.25f},
+                                                   {Easing::Out, 43.75f}, {Easing::Back, 81.7f},   {Easing::Step, 0}};
     for (const auto& [easing, value] : atAQuarter) {
         const Track track{.keys = {{100, 0}, {500, 100, easing}}};
         EXPECT_EQ(track.valueAt(0), 0);

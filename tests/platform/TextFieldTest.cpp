@@ -1,5 +1,4 @@
 #include "platform/widgets/TextField.h"
-
 #include "platform/widgets/TextInput.h"
 #include "tests/platform/StagedTest.h"
 

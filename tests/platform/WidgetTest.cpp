@@ -77,10 +77,8 @@ TEST_F(Widgets, AReleaseInsideEndsAndOneOutsideCancels) {
 TEST_F(Widgets, OnlyAVisibleEnabledTouchableWidgetTakesTouches) {
     button->onClick([this] { heard.emplace_back("click"); });
     const std::function<void(bool)> conditions[] = {
-        [this](bool on) { button->setEnabled(on); },
-        [this](bool on) { button->setTouchEnabled(on); },
-        [this](bool on) { button->setVisible(on); },
-        [this](bool on) { root->setVisible(on); },
+        [this](bool on) { button->setEnabled(on); },       [this](bool on) { button->setTouchEnabled(on); },
+        [this](bool on) { button->setVisible(on); },       [this](bool on) { root->setVisible(on); },
         [this](bool on) { button->setScale(on ? 1 : 0); },
     };
     for (const auto& set : conditions) {
