@@ -16,6 +16,8 @@ if(PEACH_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep-libraries-loaded OBJECT cmake/KeepLibrariesLoaded.cpp)
+    link_libraries($<TARGET_OBJECTS:keep-libraries-loaded>)
 endif()
 
 find_program(CCACHE ccache)
