@@ -15,6 +15,9 @@ namespace peach {
 /// the first holds.
 class ReadJson final : public Singleton<ReadJson> {
 public:
+    /// Nothing is read ahead of its use.
+    void readJson() const {}
+
     /// A level of the campaign, without its boss summons and its total score.
     S_CustomDate readCustoms(int level);
 
