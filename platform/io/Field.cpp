@@ -9,6 +9,8 @@ namespace {
 /// No length, angle or time comes near this, and sums of a great many such numbers are still finite.
 constexpr double kLargestNumber = 1e6;
 
+}  // namespace
+
 std::optional<Color> parseColor(std::string_view text) {
     if (text.size() != std::string_view("#rrggbb").size() || text.front() != '#') return {};
     const char* end = text.data() + text.size();
@@ -17,8 +19,6 @@ std::optional<Color> parseColor(std::string_view text) {
     return Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                  static_cast<std::uint8_t>(rgb)};
 }
-
-}  // namespace
 
 Field Field::operator[](std::string_view member) const {
     expect(json.isObject(), "is not an object");

@@ -15,6 +15,9 @@
 
 namespace peach {
 
+/// Reads "#rrggbb".
+std::optional<Color> parseColor(std::string_view text);
+
 /// A value in a JSON asset that is read strictly. One that is left out reads as its default; one of the wrong type
 /// does too, but spoils the file. So a reader goes on without checks, and `read` looks at the outcome once.
 class Field {
