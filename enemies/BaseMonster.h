@@ -68,6 +68,11 @@ public:
     /// A target that no smoke hides: shots reach it.
     bool isExposed() const { return isTarget() && !isInSmoke; }
 
+    /// Whether a shot of that kind that touches it is a hit. Plain shots pass through a ghost.
+    bool isHitBy(Enum_BulletState shot) const {
+        return isExposed() && (shot != Enum_BulletState::Normal || getKind() != Enum_MonsterName::YouHun);
+    }
+
 protected:
     // Chances that it talks.
     static constexpr float kSeldom = 0.2f;

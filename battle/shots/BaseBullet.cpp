@@ -67,7 +67,7 @@ BaseMonster* BaseBullet::findTouchedMonster() const {
 }
 
 bool BaseBullet::canHit(const BaseMonster& monster) const {
-    return monster.isExposed() && (isHeavy() || monster.getKind() != Enum_MonsterName::YouHun);
+    return monster.isHitBy(bulletState);
 }
 
 bool BaseBullet::isAboveField() const {

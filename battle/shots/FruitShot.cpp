@@ -7,6 +7,9 @@
 namespace peach {
 namespace {
 
+constexpr float kPlainSpeed = 1000;
+constexpr float kHeavySpeed = 1200;
+constexpr float kWallMargin = 25;
 constexpr int kGlowZ = 2;
 constexpr float kHitPointLead = 15;
 
@@ -47,13 +50,21 @@ void FruitShot::createBoundingBox(float width) {
     boundingBox = boxOffset.movedBy(getPosition());
 }
 
+float FruitShot::stepOf(Enum_BulletState kind) {
+    return (kind == Enum_BulletState::Normal ? kPlainSpeed : kHeavySpeed) / field::kTicksPerSecond;
+}
+
+bool FruitShot::isAtWall(Vec2 position) {
+    return position.x < kWallMargin || position.x > field::kWidth - kWallMargin;
+}
+
 void FruitShot::move() {
-    if (getX() < kLeftWall || getX() > kRightWall) {
+    if (isAtWall(getPosition())) {
         playSound(Sfx::WallBounce);
         dirX = -dirX;
         rotation = -rotation;
     }
-    setPosition(getPosition() + getDirection() * (speedOf(bulletState) / field::kTicksPerSecond));
+    setPosition(getPosition() + getDirection() * stepOf(bulletState));
     setRotation(rotation);
     collisionDetection();
 }

@@ -19,12 +19,11 @@ public:
     using Node::setPosition;
     void setPosition(float x, float y) override;
 
-    /// Pixels a second, along a direction of length 1.
-    static constexpr float speedOf(Enum_BulletState kind) { return kind == Enum_BulletState::Normal ? 1000 : 1200; }
+    /// How far a shot flies in a tick, along a direction of length 1.
+    static float stepOf(Enum_BulletState kind);
 
-    /// A shot turns round once it is beyond one of these.
-    static constexpr float kLeftWall = 25;
-    static constexpr float kRightWall = 455;
+    /// Whether a shot there turns round before its next step.
+    static bool isAtWall(Vec2 position);
 
     static constexpr float kWidth = 44;
 
