@@ -8,6 +8,7 @@
 #include "tools/driver/Arguments.h"
 #include "tools/driver/SceneReport.h"
 #include "tools/driver/SceneSearch.h"
+#include "tools/driver/autoplay/Autoplay.h"
 
 namespace peach {
 namespace {
@@ -59,9 +60,8 @@ Answer wait(Driver& driver, const Arguments& arguments) {
 
 Answer until(Driver& driver, const Arguments& arguments) {
     const std::string wanted(arguments.text(0));
-    const auto isWanted = [&](const Node* node) { return classNameOf(typeid(*node)) == wanted; };
-    const bool came = driver.runUntil([&] { return std::ranges::any_of(allNodes(), isWanted); },
-                                      arguments.number(1, Driver::kPatienceSeconds));
+    const bool came =
+        driver.runUntil([&] { return hasNodeOfClass(wanted); }, arguments.number(1, Driver::kPatienceSeconds));
     return failUnless(came, "no " + wanted + " appeared in time");
 }
 
@@ -92,6 +92,12 @@ Answer shot(Driver& driver, const Arguments& arguments) {
     const Bitmap pixels = driver.capture();
     if (pixels.isEmpty()) return {"nothing here can draw"};
     return failUnless(pixels.savePng(file), "cannot write " + file);
+}
+
+Answer play(Driver& driver, const Arguments& arguments) {
+    const std::optional<bool> won = autoplay(driver, arguments.number(0, kAutoplaySeconds));
+    if (!won) return {"no level came to its result in time"};
+    return {.writeMembers = [won](JsonWriter& json) { json.member("won", *won); }};
 }
 
 template <void (Driver::*Step)(Vec2)>
@@ -132,6 +138,7 @@ constexpr Command kCommands[] = {
     {"tree", "", tree},
     {"log", "", log},
     {"shot", "FILE", shot},
+    {"autoplay", "[SECONDS]", play},
 };
 
 Answer dispatch(Driver& driver, std::string_view line) {

@@ -82,6 +82,10 @@ void Driver::wait(float seconds) {
     frames(toFrames(seconds));
 }
 
+float Driver::getSeconds() const {
+    return static_cast<float>(frameCount) / kFramesPerSecond;
+}
+
 bool Driver::runUntil(const std::function<bool()>& condition, float seconds) {
     const Stage& stage = Stage::getInstance();
     for (int framesLeft = toFrames(seconds); stage.isChangingScene() || !condition(); --framesLeft) {

@@ -49,6 +49,9 @@ public:
     void frames(int count);
     void wait(float seconds);
 
+    /// How long the game has run.
+    float getSeconds() const;
+
     /// Runs until `condition` holds and no scene change is under way. False if the time or the game ends first.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
 

@@ -85,6 +85,10 @@ const std::string& classNameOf(const std::type_info& type) {
     return name;
 }
 
+bool hasNodeOfClass(std::string_view className) {
+    return std::ranges::any_of(allNodes(), [&](const Node* node) { return classNameOf(typeid(*node)) == className; });
+}
+
 std::optional<std::string> textOf(const Node& node) {
     return readAs<Label, DigitLabel, Text, TextAtlas>(node, [](const auto& typed) { return typed.getText(); });
 }

@@ -36,6 +36,9 @@ Vec2 centreOnScreen(const Node& node);
 /// The name of a C++ class, without its namespace.
 const std::string& classNameOf(const std::type_info& type);
 
+/// Whether the running scene has a node of the class with that name.
+bool hasNodeOfClass(std::string_view className);
+
 /// What a label or a text widget reads.
 std::optional<std::string> textOf(const Node& node);
 

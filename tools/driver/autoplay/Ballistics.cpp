@@ -1,0 +1,54 @@
+#include "tools/driver/autoplay/Ballistics.h"
+
+#include "battle/field/Field.h"
+#include "battle/shots/FruitShot.h"
+
+namespace peach {
+namespace {
+
+constexpr int kWidestDegrees = 85;
+constexpr float kFingerDistance = 200;
+
+Vec2 touchAt(float degrees) {
+    return field::kLauncher + Vec2{std::sin(toRadians(degrees)), std::cos(toRadians(degrees))} * kFingerDistance;
+}
+
+/// Neighbouring angles whose shots all end at one mark.
+struct Window {
+    const Mark* mark = nullptr;
+    int from = 0;
+    int to = 0;
+
+    std::pair<float, int> merit() const { return {mark ? mark->worth : 0, to - from}; }
+};
+
+}  // namespace
+
+const Mark* traceShot(Aim aim, Enum_BulletState kind, const std::vector<Mark>& marks, float delay) {
+    constexpr Size kSize{FruitShot::kWidth, FruitShot::kWidth};
+    Vec2 position = field::kLauncher;
+    for (float time = delay + field::kTick;; time += field::kTick) {
+        if (FruitShot::isAtWall(position)) aim = aim.mirrored();
+        position += aim.direction * FruitShot::stepOf(kind);
+        if (position.y > field::kTop) return nullptr;
+
+        const Rect shot{position - kSize.centre(), kSize};
+        for (const Mark& mark : marks) {
+            if (mark.box.movedBy(mark.velocity * time).intersects(shot)) return &mark;
+        }
+    }
+}
+
+std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay) {
+    Window best;
+    Window open;
+    for (int degrees = -kWidestDegrees; degrees <= kWidestDegrees; ++degrees) {
+        const Mark* mark = traceShot(Aim::at(touchAt(static_cast<float>(degrees))), kind, marks, delay);
+        open = {mark, mark == open.mark ? open.from : degrees, degrees};
+        if (open.merit() > best.merit()) best = open;
+    }
+    if (best.merit().first <= 0) return {};
+    return touchAt(static_cast<float>(best.from + best.to) / 2);
+}
+
+}  // namespace peach

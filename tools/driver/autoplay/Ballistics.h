@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/launcher/Aim.h"
+#include "battle/shots/BulletEnums.h"
+
+// How a bot foresees where a shot will go.
+
+namespace peach {
+
+/// Something that would stop a shot, and what hitting it is worth.
+struct Mark {
+    Rect box;
+    Vec2 velocity = {};  ///< pixels a second
+    float worth = 0;     ///< nothing for what is only in the way
+};
+
+/// The first of the marks that a shot would touch, if it left after `delay` seconds and they kept their course.
+const Mark* traceShot(Aim aim, Enum_BulletState kind, const std::vector<Mark>& marks, float delay);
+
+/// Where to put the finger to hit the worthiest mark that can be hit, straight or off a wall, with the most room for
+/// error. Nothing if no shot would hit one.
+std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay);
+
+}  // namespace peach
