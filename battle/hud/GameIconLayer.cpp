@@ -78,6 +78,7 @@ void GameIconLayer::initPropButtons() {
         propPrices[prop] = button->find("pricePic");
     }
     ultimateButton = panel->find<ImageView>("ultimateSkill");
+    ultimateButton->setPicture(GetRandomGoods::getPropsFile(Enum_PropsName::Mammon));
     ultimateButton->setTag(toInt(Enum_PropsName::Mammon));
     ultimateCount = ultimateButton->find<TextAtlas>("num");
 }

@@ -6,6 +6,7 @@
 #include "battle/scene/GameScene.h"
 #include "battle/state/GamingDate.h"
 #include "foundation/data/GameDateManager.h"
+#include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/core/Random.h"
@@ -69,7 +70,7 @@ void DropProp::addPicture() {
         addArmatureToParent(picture, this);
     } else if (isSoldInBattle(kind)) {
         look = Look::Picture;
-        addChild(make<Sprite>(propIconOf(kind)));
+        addChild(make<Sprite>(GetRandomGoods::getPropsFile(kind)));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "battle/field/Field.h"
-#include "foundation/data/Tool.h"
 
 namespace peach {
 namespace {
@@ -42,10 +41,6 @@ PropPrice priceOf(Enum_PropsName prop) {
 
 Sfx soundOf(Enum_PropsName prop) {
     return factsOf(prop).sound;
-}
-
-std::string propIconOf(Enum_PropsName prop) {
-    return prop == Mammon ? "FruitUI/game/skill_5a.png" : Tool::formatString("FruitUI/game/props_%da.png", toInt(prop));
 }
 
 bool isInDropZone(Enum_PropsName prop, Vec2 point) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "foundation/data/PayName.h"
 #include "foundation/data/Props.h"
 #include "foundation/sound/Sounds.h"
@@ -28,9 +26,6 @@ struct PropPrice {
 
 PropPrice priceOf(Enum_PropsName prop);
 Sfx soundOf(Enum_PropsName prop);
-
-/// The picture of the prop under the finger or on the ground.
-std::string propIconOf(Enum_PropsName prop);
 
 /// Whether the prop acts when it is let go there.
 bool isInDropZone(Enum_PropsName prop, Vec2 point);

@@ -13,6 +13,7 @@
 #include "battle/state/Scoring.h"
 #include "battle/tutorial/GuideLayer.h"
 #include "foundation/data/GameDateManager.h"
+#include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Routes.h"
@@ -95,7 +96,7 @@ bool PropsLayer::onTouchBegan(Vec2 point) {
         if (GuideLayer::haveGuide(chapterOf(prop))) routes().openGuide(*battle().gameScene);
     }
     battle().gameIconLayer->selsectProps(true, *selectedButton);
-    dragIcon = make<Sprite>(propIconOf(prop));
+    dragIcon = make<Sprite>(GetRandomGoods::getPropsFile(prop));
     battle().gunLayer->addChildAt(selectedButton->getWorldPosition(), dragIcon.get(), z::kDragIcon);
     battle().touchBusy = true;
     return true;
