@@ -19,7 +19,7 @@ class ArenaTest : public GameTest {
 protected:
     static constexpr Vec2 kStraightUp = field::kCentre;
 
-    void enter(const Arena& arena = {}) { ASSERT_TRUE(enterArena(*this, arena)); }
+    void enter(const Arena& arena = {}) { require(enterArena(*this, arena), "the battle did not start"); }
 
     /// A monster that walks on from there. The test keeps it, whatever becomes of it.
     static Ref<BaseMonster> walker(Enum_MonsterName kind, Vec2 position) { return placeMonster(kind, position); }

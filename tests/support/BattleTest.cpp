@@ -2,13 +2,12 @@
 
 #include "battle/hud/GameIconLayer.h"
 #include "battle/launcher/Gun.h"
-#include "battle/scene/Countdown.h"
 #include "battle/scene/GameScene.h"
-#include "battle/scene/LoadingGameScene.h"
 #include "battle/scene/MonsterLayer.h"
 #include "enemies/BaseMonster.h"
 #include "foundation/data/GameDateManager.h"
 #include "platform/widgets/ImageView.h"
+#include "tools/driver/Arena.h"
 
 namespace peach {
 
@@ -45,19 +44,7 @@ void BattleTest::startTimedGame() {
 }
 
 void BattleTest::enterBattle(const std::optional<S_CustomDate>& madeUp) {
-    GameDateManager::getInstance().setUserInfo(player);
-    battle().userInfo = {};
-    open(LoadingGameScene::createScene());
-
-    if (madeUp) {
-        // The loader copies the profile at its first step, and reads the level from that copy later on.
-        until([] { return !battle().userInfo.customs.empty(); });
-        battle().userInfo.customs[player.currentCustom].customDate = *madeUp;
-        battle().gameInfo.tasks.clear();
-        for (const S_TaskDate& goal : madeUp->tasks) battle().gameInfo.tasks.push_back({goal.taskId});
-    }
-    until<Countdown>();
-    until([] { return !has<Countdown>(); });
+    require(loadBattle(*this, player, madeUp), "the battle did not start");
 }
 
 BaseMonster* BattleTest::untilOnField(std::size_t count) {

@@ -102,11 +102,13 @@ protected:
     /// Writes the screen to "shots/<name>.png" in the build folder, for a person to look at.
     void screenshot(std::string_view name, Where where = Where::current());
 
+    /// Fails the test and ends it, unless the condition holds.
+    static void require(bool condition, const std::string& complaint, Where where = Where::current());
+
     TemporaryFolder saveFolder;
     Settings settings;
 
 private:
-    static void require(bool condition, const std::string& complaint, Where where = Where::current());
     void show(Node* screen);
 };
 

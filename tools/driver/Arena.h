@@ -1,19 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "foundation/data/Fruits.h"
-#include "foundation/data/Levels.h"
-#include "foundation/data/Monsters.h"
+#include "foundation/data/UserInfo.h"
 #include "platform/core/Geometry.h"
 
-// A battle that is set up by hand, for tests and benchmarks. Its monsters have the hp of their table.
+// Battles that are set up by hand, for tests and benchmarks.
 
 namespace peach {
 
 class BaseMonster;
 class Driver;
 
+/// Saves the profile, loads its battle as the game does, and runs to the end of the countdown. `madeUp` takes the place
+/// of the level's own definition. False if the battle does not start.
+[[nodiscard]] bool loadBattle(Driver& driver, const S_UserInfo& player, const std::optional<S_CustomDate>& madeUp);
+
+/// A bare field, on which monsters have the hp of their table.
 struct Arena {
     static constexpr int kAmmo = 500;
 
@@ -21,12 +25,12 @@ struct Arena {
     std::vector<Enum_MonsterName> kinds{Enum_MonsterName::LangYao};  ///< whose animations are to be loaded
     std::vector<S_CustomMoster> column = {};                         ///< what marches in by itself
     std::vector<S_CustomBarrier> barriers = {};
+    std::vector<S_TaskDate> tasks = {};
 
     /// A straggler far above the field keeps the battle from being won.
     bool isEndless = true;
 };
 
-/// Loads the battle as the game does, and runs to the end of its countdown. False if it does not get there.
 [[nodiscard]] bool enterArena(Driver& driver, const Arena& arena);
 
 /// Puts a walking monster onto the field of the running battle.
