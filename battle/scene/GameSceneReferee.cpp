@@ -24,7 +24,6 @@ namespace {
 constexpr float kHitEffectSeconds = 3;
 constexpr float kShakeSeconds = 0.1f;
 constexpr int kBossRow = 9;
-constexpr float kResultDelay = 1.5f;
 
 /// The movement of "bulletEffects" that shows the end of a shot. A pitaya's hit has only its own lightning.
 std::optional<std::string_view> effectOf(Enum_FruitName fruit, ShotEnd end) {
@@ -186,7 +185,6 @@ void GameScene::settle() {
 
 void GameScene::finish() {
     holdField();
-    run(after(kResultDelay, [] {}));
 }
 
 }  // namespace peach
