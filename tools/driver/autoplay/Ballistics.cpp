@@ -1,5 +1,7 @@
 #include "tools/driver/autoplay/Ballistics.h"
 
+#include <tuple>
+
 #include "battle/field/Field.h"
 #include "battle/shots/FruitShot.h"
 
@@ -7,6 +9,7 @@ namespace peach {
 namespace {
 
 constexpr int kWidestDegrees = 85;
+constexpr int kSafeDegrees = 3;
 constexpr float kFingerDistance = 200;
 
 Vec2 touchAt(float degrees) {
@@ -19,7 +22,10 @@ struct Window {
     int from = 0;
     int to = 0;
 
-    std::pair<float, int> merit() const { return {mark ? mark->worth : 0, to - from}; }
+    float worth() const { return mark ? mark->worth : 0; }
+
+    /// Of two ways to a mark that both leave room for error, the steeper is the shorter.
+    auto merit() const { return std::tuple(worth(), std::min(to - from, kSafeDegrees), -std::abs(from + to)); }
 };
 
 }  // namespace
@@ -40,14 +46,14 @@ const Mark* traceShot(Aim aim, Enum_BulletState kind, const std::vector<Mark>& m
 }
 
 std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay) {
-    Window best;
-    Window open;
+    std::vector<Window> windows;
     for (int degrees = -kWidestDegrees; degrees <= kWidestDegrees; ++degrees) {
         const Mark* mark = traceShot(Aim::at(touchAt(static_cast<float>(degrees))), kind, marks, delay);
-        open = {mark, mark == open.mark ? open.from : degrees, degrees};
-        if (open.merit() > best.merit()) best = open;
+        if (windows.empty() || windows.back().mark != mark) windows.push_back({mark, degrees});
+        windows.back().to = degrees;
     }
-    if (best.merit().first <= 0) return {};
+    const Window& best = *std::ranges::max_element(windows, {}, &Window::merit);
+    if (best.worth() <= 0) return {};
     return touchAt(static_cast<float>(best.from + best.to) / 2);
 }
 

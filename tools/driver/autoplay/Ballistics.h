@@ -20,8 +20,8 @@ struct Mark {
 /// The first of the marks that a shot would touch, if it left after `delay` seconds and they kept their course.
 const Mark* traceShot(Aim aim, Enum_BulletState kind, const std::vector<Mark>& marks, float delay);
 
-/// Where to put the finger to hit the worthiest mark that can be hit, straight or off a wall, with the most room for
-/// error. Nothing if no shot would hit one.
+/// Where to put the finger to hit the worthiest mark that can be hit, straight or off a wall.
+/// Nothing if no shot would hit one.
 std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay);
 
 }  // namespace peach
