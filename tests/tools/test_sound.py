@@ -1,0 +1,80 @@
+"""The effects and tunes of the built pack, measured as a player's decoder gives them, and the reading of scores."""
+
+import os
+import re
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+from assetbuild.job import AssetError, run_tool
+from assetbuild.sound import dsp
+from assetbuild.sound.recipe import read_recipes
+from assetbuild.sound.score import read_score
+
+ROOT = Path(__file__).resolve().parents[2]
+PACK = Path(os.environ.get("PEACH_ASSET_DIR") or ROOT / "build/assets")
+SOURCES = ROOT / "assets/sound"
+
+
+def decode(*command):
+    return np.frombuffer(run_tool(*command), "<i2") / 32768
+
+
+def peak(signal):
+    return dsp.decibels(np.abs(signal).max())
+
+
+def rms(signal):
+    return dsp.decibels(np.sqrt(np.mean(signal ** 2)))
+
+
+def named_effects():
+    header = (ROOT / "foundation/sound/Sounds.h").read_text().partition("using Sfx")[0]
+    return {number: name for name, number in re.findall(r"(\w+) = (\d+),", header)}
+
+
+class BuiltSounds(unittest.TestCase):
+    def test_the_recipes_are_the_effects_that_the_game_names(self):
+        recipes = [recipe for path in SOURCES.glob("effects/*.sfx") for recipe in read_recipes(path.read_text())]
+        self.assertEqual({recipe.key: recipe.name for recipe in recipes}, named_effects())
+
+    def test_effects_are_evenly_loud_start_at_once_and_neither_clip_nor_click(self):
+        for number, name in named_effects().items():
+            with self.subTest(name):
+                sound = decode("sox", PACK / f"engine/engine_{number}.ogg", "-t", "s16", "-")
+                self.assertLess(peak(sound), -1)
+                self.assertAlmostEqual(dsp.decibels(dsp.loudness(sound, 0.2)), -21.5, delta=5)
+                self.assertGreater(peak(sound[:dsp.samples(0.08)]), -45)
+                self.assertLess(peak(sound[[0, -1]]), -34)
+
+    def test_tunes_are_evenly_loud_do_not_clip_and_loop_on_the_beat(self):
+        for number in range(1, 10):
+            (source,) = SOURCES.glob(f"music/{number}-*.tune")
+            with self.subTest(source.name):
+                score = read_score(source.read_text())
+                built = PACK / f"music/music_{number}.mp3"
+                tune = decode("lame", "--quiet", "--decode", "-t", built, "-").reshape(-1, 2)
+                self.assertLess(peak(tune), -3)
+                self.assertAlmostEqual(rms(tune), -24, delta=3)
+                if score.loop:
+                    self.assertEqual(len(tune), dsp.samples(score.seconds(score.length)))
+                    self.assertLess(peak(tune[0] - tune[-1]), -26)
+                else:
+                    self.assertLess(peak(tune[-dsp.samples(0.05):]), -45)
+
+
+class Scores(unittest.TestCase):
+    HEAD = "key C4 tempo=60 beats=2\nplayer a flute\nplayer b koto\n"
+
+    def test_signs_share_their_beat_and_short_phrases_fill_the_section(self):
+        score = read_score(self.HEAD + "long | 1 -6, | . [35'] |\nshort | 2 - |\nplay a=long b=short")
+        played = {name: [(sign.degrees(), sign.start, sign.length) for sign in player.signs]
+                  for name, player in score.players.items()}
+        self.assertEqual(played, {"a": [([0], 0, 1.5), ([-1], 1.5, 0.5), ([2, 8], 3, 1)],
+                                  "b": [([1], 0, 2), ([1], 2, 2)]})
+
+    def test_a_mistake_is_reported_with_its_line(self):
+        for line in ("tune | 1 2 3 |", "tune | 1 4 |", "play a=nothing", "player c koto volume=3"):
+            with self.subTest(line), self.assertRaisesRegex(AssetError, "line 4"):
+                read_score(self.HEAD + line)
