@@ -9,11 +9,11 @@ namespace peach {
 namespace {
 
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
+constexpr int kPageHeight = 2048;
 
 /// Wide enough for a line of text across the screen.
 constexpr int kWidestShared = kPageWidth / 2;
-constexpr int kHighestShared = kPageHeight * 3 / 8;
+constexpr int kHighestShared = 384;
 
 }  // namespace
 

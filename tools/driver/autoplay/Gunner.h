@@ -18,7 +18,7 @@ public:
     using Sight = std::function<std::optional<Vec2>(Enum_BulletState)>;
 
     /// About how long a shot takes to leave once it is let go.
-    static constexpr float kWindUpSeconds = 0.1f;
+    static constexpr float kWindUpSeconds = 0.07f;
 
     Gunner(Driver& hand, const BaseGun& launcher) : driver(hand), gun(launcher) {}
 
