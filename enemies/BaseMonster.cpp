@@ -27,6 +27,18 @@ void BaseMonster::initMonster(const S_CustomMoster& record) {
     setBoundingBox();
 }
 
+void BaseMonster::appear(const S_CustomMoster& record, float seconds) {
+    setPosition(field::cellCentre(record.row, record.col));
+    isInField = true;
+    loadStats(record.kind());
+    initNumerical();
+    createBody(record.kind());
+    setBoundingBox();
+    heedWarDrums();
+    body->play("appear");
+    run(after(seconds, [this] { walkOn(); }));
+}
+
 void BaseMonster::loadStats(Enum_MonsterName kind) {
     baseMonsterDate = monsterDate = GameDateManager::getMonsterDate(kind);
 }

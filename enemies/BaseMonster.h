@@ -88,6 +88,9 @@ protected:
     virtual void setBoundingBox();
     void loadStats(Enum_MonsterName kind);
     void createBody(Enum_MonsterName look);
+
+    /// In place of `initMonster`, for a kind that comes into being on the field and walks on after `seconds`.
+    void appear(const S_CustomMoster& record, float seconds);
     S_BoundingBox createBoundingBox(const Rect& offset) const { return S_BoundingBox::around(getPosition(), offset); }
 
     /// Gives the monster its one hit box: as large as its cells less `trim`, standing `lift` above its feet.
@@ -122,6 +125,17 @@ protected:
     /// One step left or right, turning at the walls. `mode` is that of `checkBarrier`.
     void stepSideways(Enum_MonsterAi mode);
 
+    // The lower band of the field is where bosses, archers and horns stop their descent and patrol.
+    bool isInLowerBand() const;
+    void turnToEitherSide();
+    void patrol() { stepSideways(Enum_MonsterAi::Left); }
+
+    /// Has the battle carry out a skill of this monster.
+    void useSkill(Enum_MonsterSkill skill, int argument = 0);
+
+    /// Puts what comes of this monster, its shield or its splits for instance, onto the field.
+    void leaveBehind(Enum_MonsterName kind) const;
+
     /// Whether its next step is the one that enters the field.
     bool isEnteringField() const;
     bool touchesFence() const;
@@ -145,14 +159,23 @@ protected:
     /// The pear's chill, the sapodilla's blast or the pitaya's sparks.
     void sufferFruit(Enum_FruitName fruit);
 
+    /// The same without the chill.
+    void showHitOf(Enum_FruitName fruit);
+
     /// A hit that does not stagger. A slowed monster stays blue instead.
     void flashRed();
+
+    /// The same, and perhaps a word about it.
+    void shrugOffHit();
 
     /// For a kind whose `dead` it survives, and for one that goes without being killed.
     void setDying(bool value) { dying = value; }
 
     /// Leaves the field, stops, sheds its buffs and reports its death: all of `dead` but the show.
     void perish();
+
+    /// The same without the cry, for what has no voice.
+    void perishSilently();
 
     /// Leaves the battle's lists.
     void leaveField();
@@ -178,6 +201,9 @@ protected:
     virtual void frozenTimer();
     virtual void normalTalkTimer();
     virtual float getArmatureSpeed() const;
+
+    /// The factor of its buffs on its speed, if a slow leaves it `slowed` of that.
+    float getPace(float slowed) const;
 
     /// The most that a cure can give back.
     virtual float getCureLimit() const { return baseMonsterDate.hp; }

@@ -64,12 +64,16 @@ Armature* BaseMonster::addEffect(std::string_view animation, std::string_view mo
 }
 
 float BaseMonster::getArmatureSpeed() const {
+    return getPace(kSlowPace);
+}
+
+float BaseMonster::getPace(float slowed) const {
     return (isHaveBuff(Enum_MonsterBuff::SpeedUp) ? kQuickPace : 1) *
-           (isHaveBuff(Enum_MonsterBuff::SlowDown) ? kSlowPace : 1);
+           (isHaveBuff(Enum_MonsterBuff::SlowDown) ? slowed : 1);
 }
 
 float BaseMonster::getMonsterMoveSpeed() const {
-    return monsterDate.speed * BaseMonster::getArmatureSpeed();
+    return monsterDate.speed * getPace(kSlowPace);
 }
 
 void BaseMonster::appearInRing() {

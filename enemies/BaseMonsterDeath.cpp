@@ -51,6 +51,13 @@ void BaseMonster::perish() {
     speedUpTimer();
 }
 
+void BaseMonster::perishSilently() {
+    leaveField();
+    stopMoving();
+    state = Enum_MonsterState::Dead;
+    reportDeath();
+}
+
 void BaseMonster::leaveField() {
     battle().leaveField(this);
 }

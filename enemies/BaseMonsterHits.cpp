@@ -47,11 +47,13 @@ void BaseMonster::sufferFruit(Enum_FruitName fruit) {
     if (fruit == Enum_FruitName::Pear) {
         const bool freezes = freezeChance >= static_cast<float>(randomBelow(100));
         setBuff(freezes ? Enum_MonsterBuff::Frozen : Enum_MonsterBuff::SlowDown);
-    } else if (fruit == Enum_FruitName::Sapodilla) {
-        setBuff(Enum_MonsterBuff::ExplodeHit);
-    } else if (fruit == Enum_FruitName::Pitaya) {
-        setBuff(Enum_MonsterBuff::ElectricHit);
     }
+    showHitOf(fruit);
+}
+
+void BaseMonster::showHitOf(Enum_FruitName fruit) {
+    if (fruit == Enum_FruitName::Sapodilla) setBuff(Enum_MonsterBuff::ExplodeHit);
+    if (fruit == Enum_FruitName::Pitaya) setBuff(Enum_MonsterBuff::ElectricHit);
 }
 
 void BaseMonster::hurt(Enum_PropsName prop) {
@@ -86,6 +88,11 @@ void BaseMonster::flashRed() {
     };
     body->run(repeat(kFlashes,
                      sequence(tint(colors::kRed), delay(kFlashSeconds), tint(colors::kWhite), delay(kFlashSeconds))));
+}
+
+void BaseMonster::shrugOffHit() {
+    talk(Enum_MonsterTalk::Hurt, kSeldom);
+    flashRed();
 }
 
 void BaseMonster::heroSkill(Enum_HeroSkillName skill, int value) {

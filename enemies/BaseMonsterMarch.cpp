@@ -5,11 +5,13 @@
 #include "battle/field/Fence.h"
 #include "battle/field/Field.h"
 #include "battle/scene/GameScene.h"
+#include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
 #include "battle/tutorial/GuideLayer.h"
 #include "enemies/BaseMonster.h"
 #include "enemies/projectiles/BaseMonsterBullet.h"
 #include "foundation/sound/SoundManager.h"
+#include "platform/core/Random.h"
 
 namespace peach {
 namespace {
@@ -69,6 +71,22 @@ void BaseMonster::stepSideways(Enum_MonsterAi mode) {
     } else {
         checkBarrier(mode);
     }
+}
+
+bool BaseMonster::isInLowerBand() const {
+    return getY() > field::kBreakthroughLine && getY() <= field::kLowerBandTop;
+}
+
+void BaseMonster::turnToEitherSide() {
+    walkDirection = randomBelow(2) == 1 ? Enum_MonsterAi::Left : Enum_MonsterAi::Right;
+}
+
+void BaseMonster::useSkill(Enum_MonsterSkill skill, int argument) {
+    battle().gameScene->monsterReleaseSkill(skill, this, argument);
+}
+
+void BaseMonster::leaveBehind(Enum_MonsterName kind) const {
+    battle().monsterLayer->summonMonster(kind, getPosition());
 }
 
 bool BaseMonster::isEnteringField() const {

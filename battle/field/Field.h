@@ -12,6 +12,7 @@ inline constexpr float kWidth = screen::kSize.width;
 inline constexpr float kCentreX = kWidth / 2;
 
 inline constexpr float kTop = 704;  ///< monsters wait above it, unseen and out of reach
+inline constexpr float kLowerBandTop = 464;
 inline constexpr float kFenceLine = 224;
 inline constexpr float kBreakthroughLine = 199;  ///< feet that reach it have lost the player the battle
 inline constexpr float kHeight = kTop - kFenceLine;

@@ -11,7 +11,7 @@
 #include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
 #include "battle/state/Scoring.h"
-#include "enemies/BaseMonster.h"
+#include "enemies/bosses/BaseBossMonster.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/HandbookCard.h"
@@ -113,14 +113,10 @@ void GameScene::forgetDrop(const DropProp* drop) {
 void GameScene::bringInBoss(Enum_MonsterName kind) {
     playSound(Sfx::BossWarning);
     ended = false;
-    BaseMonster* boss = monsterLayer->addMonster({toInt(kind), kBossRow, 0});
-    if (!boss) {
-        monsterLayer->forgetBoss();
-        judgeGameIsOver();
-        return;
-    }
+    auto* boss = static_cast<BaseBossMonster*>(monsterLayer->addMonster({toInt(kind), kBossRow, 0}));
     holdStill(*boss);
     battle().enterField(boss);
+    boss->join();
 }
 
 void GameScene::BossDead(BaseMonster* boss) {

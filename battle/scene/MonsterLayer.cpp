@@ -11,13 +11,16 @@
 #include "battle/scene/GameScene.h"
 #include "battle/state/GamingDate.h"
 #include "battle/tutorial/GuideLayer.h"
-#include "enemies/BaseMonster.h"
+#include "enemies/bosses/JvCha.h"
+#include "enemies/bosses/NiuMoWang.h"
+#include "enemies/bosses/Tornado.h"
 #include "enemies/projectiles/BaseMonsterBullet.h"
 #include "platform/core/Random.h"
 
 namespace peach {
 namespace {
 
+constexpr float kPitchforkY = 384;
 constexpr int kPropsLayerZ = 99'999'999;
 
 constexpr float kWalkLine = 714;  ///< below it a monster of the column walks by itself
@@ -211,11 +214,15 @@ void MonsterLayer::monsterReleaseSkill(Enum_MonsterSkill skill, BaseMonster* cas
     switch (skill) {
         case Enum_MonsterSkill::Formation: releaseFormation(); break;
         case Enum_MonsterSkill::Summon: releaseSummons(arg); break;
-        case Enum_MonsterSkill::Pitchfork:
-            summonAt(Enum_MonsterName::JvCha, thrownFrom(caster->getPosition(), 384));
-            break;
+        case Enum_MonsterSkill::Pitchfork: throwPitchfork(*caster); break;
+        case Enum_MonsterSkill::Tornado: Tornado::raise(*this, caster->getPosition(), arg); break;
         default: break;
     }
+}
+
+void MonsterLayer::throwPitchfork(BaseMonster& caster) {
+    BaseMonster* pitchfork = summonAt(Enum_MonsterName::JvCha, thrownFrom(caster.getPosition(), kPitchforkY));
+    static_cast<JvCha*>(pitchfork)->setOwner(dynamic_cast<NiuMoWang*>(&caster));
 }
 
 void MonsterLayer::releaseFormation() {

@@ -56,6 +56,7 @@ private:
     std::vector<BaseNode*> getGameObjects() const;
 
     BaseMonster* summonAt(Enum_MonsterName kind, Vec2 position);
+    void throwPitchfork(BaseMonster& caster);
     void releaseFormation();
     void releaseSummons(int group);
 

@@ -3,11 +3,7 @@
 namespace peach {
 
 void ZhuTouGuai::setState(Enum_MonsterState next) {
-    if (next == Enum_MonsterState::Hurt) {
-        talk(Enum_MonsterTalk::Hurt, kSeldom);
-        flashRed();
-        return;
-    }
+    if (next == Enum_MonsterState::Hurt) return shrugOffHit();
     BaseMonster::setState(next);
     if (next == Enum_MonsterState::Attack) talk(Enum_MonsterTalk::Skill, kOften);
 }

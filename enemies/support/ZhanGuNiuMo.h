@@ -1,0 +1,24 @@
+#pragma once
+
+#include "enemies/walkers/WanderingMonster.h"
+
+namespace peach {
+
+/// The drum bull. While any drum beats, the monsters on the field take only half the damage. Death or a freeze
+/// silences his for good.
+class ZhanGuNiuMo final : public WanderingMonster {
+public:
+    void setBuff(Enum_MonsterBuff buff) override;
+
+private:
+    void onArrival() override { releaseSkill(true); }
+    void dead(Enum_FruitName fruit, DeathManner manner) override;
+    void setBoundingBox() override { fitBoundingBox({60, 40}); }
+
+    /// Starts or stops the drum.
+    void releaseSkill(bool start);
+
+    bool isDrumming = false;
+};
+
+}  // namespace peach
