@@ -12,7 +12,7 @@ from assetbuild.art.drawing import looks, nested, size_of, view_box
 from assetbuild.job import run_tool
 
 DENSITY = 2  # Pixels of the pack to a design pixel.
-_PROBE_DENSITY = 0.5
+_PROBE_STEP = 6  # Design pixels to a pixel of a probe. It is coarse, as filters cost by the area of the canvas.
 
 
 def pixels(size):
@@ -38,13 +38,13 @@ def render_picture(linker, svg, home):
 def extent(svg, around, reach=900):
     """A box of whole design pixels with room for all that is drawn within reach of a box; None if nothing is."""
     left, top = math.floor(around[0]) - reach, math.floor(around[1]) - reach
-    width, height = (2 * (math.ceil(length / 2) + reach) for length in around[2:])
-    probe = render(svg, (left, top, width, height), (round(width * _PROBE_DENSITY), round(height * _PROBE_DENSITY)))
+    columns, rows = (math.ceil((length + 2 * reach) / _PROBE_STEP) for length in around[2:])
+    probe = render(svg, (left, top, columns * _PROBE_STEP, rows * _PROBE_STEP), (columns, rows))
     inked = probe.getchannel("A").getbbox()
     if inked is None:
         return None
-    x0, y0, x1, y1 = (round(edge / _PROBE_DENSITY) for edge in inked)
-    slack = 6  # For strokes too faint to show in the probe.
+    x0, y0, x1, y1 = (edge * _PROBE_STEP for edge in inked)
+    slack = _PROBE_STEP  # For strokes too faint to show in the probe.
     return (left + x0 - slack, top + y0 - slack, x1 - x0 + 2 * slack, y1 - y0 + 2 * slack)
 
 

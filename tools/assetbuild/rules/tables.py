@@ -19,6 +19,7 @@ _COLUMNS = ("picture", "each", "size", "plate", "drawing", "hide", "show", "fit"
 _COLUMNS += ("text", "style", "fontSize", "textAt", "textWidth", "glyph")
 _DRAWING_SHARE = 0.74  # Of a plate, which leaves its rim free.
 _TEXT_SHARE = 0.84
+_GLYPH_GAP = 0.5  # Keeps a glyph's edge out of its neighbour's cell.
 _EFFECTS = {
     "grey": lambda image: ImageEnhance.Brightness(ImageEnhance.Color(image).enhance(0)).enhance(0.9),
     "dark": lambda image: ImageEnhance.Brightness(image).enhance(0.6),
@@ -141,6 +142,8 @@ def _strip(linker, row):
     size, group = float(row.get("fontSize", height / (0.86 + 2 * margin))), Element("g")
     for index, glyph in enumerate(glyphs):
         ems = max(lettering.width_in_ems(glyph), lettering.width_in_ems("0")) + 1.5 * margin
-        placing = f"translate({(index + 0.5) * width}) scale({min(1, width / (ems * size)):.3f} 1)"
-        _text(group, row, glyph, 0, height / 2 - 0.02 * size, size).set("transform", placing)
+        placing = f"translate({(index + 0.5) * width}) scale({min(1, (width - _GLYPH_GAP) / (ems * size)):.3f} 1)"
+        # Centred by hand, as the renderer mismeasures text that is narrowed.
+        text = _text(group, row, glyph, -lettering.width_in_ems(glyph) * size / 2, height / 2 - 0.02 * size, size)
+        text.attrib.update({"transform": placing, "text-anchor": "start"})
     return render(linker.standalone(group), (0, 0, width * len(glyphs), height))
