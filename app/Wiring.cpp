@@ -3,12 +3,20 @@
 #include "battle/scene/LoadingGameScene.h"
 #include "battle/tutorial/GuideLayer.h"
 #include "foundation/ui/Routes.h"
+#include "meta/fruitselect/SelectFruitScene.h"
+#include "meta/handbook/HandbookScene.h"
+#include "meta/offers/LuxuryLayer.h"
+#include "meta/shop/ShopScene.h"
 
 namespace peach {
 
 void connectRoutes() {
     auto& routes = Routes::getInstance();
     routes.battleLoader = LoadingGameScene::createScene;
+    routes.fruitSelection = [] { return SelectFruitScene::createScene(); };
+    routes.shop = ShopScene::createScene;
+    routes.handbook = HandbookScene::createScene;
+    routes.openLuxuryOffer = [](BaseScene& screen) { openOffer<LuxuryLayer>(screen, screen.userInfo); };
     routes.haveGuide = GuideLayer::haveGuide;
 }
 

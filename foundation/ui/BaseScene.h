@@ -30,6 +30,9 @@ public:
 
 protected:
     void createTopUI();
+
+    /// Refills the power for gold, or offers the luxury pack to a player who has too little.
+    void buyPower();
     virtual void onKeyReleased(KeyCode key);
 
     // Null on a screen without the top bar.
@@ -46,7 +49,6 @@ private:
     void gotoShop(Widget& button);
     void touchPowerInfo(Widget& sender, TouchPhase phase);
     void addPower();
-    void buyPower();
 
     void checkRecorver();
     void recorverPower();

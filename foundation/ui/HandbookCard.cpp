@@ -13,7 +13,7 @@ constexpr float kMiddle = 141.5f;
 constexpr Vec2 kFigurePlace{kMiddle, 237};
 constexpr Vec2 kLargeFigurePlace{kMiddle, 217};
 constexpr int kFirstLargeIndex = 14;
-constexpr int kShrunkIndex = 15;
+constexpr float kBelowName = 340;  ///< a figure that would reach higher is shrunk
 
 constexpr Color kYellow{255, 250, 0};
 constexpr Color kCyan{0, 255, 255};
@@ -47,12 +47,18 @@ HandbookCard::HandbookCard(const std::string& category, const std::string& nameK
     addChildAt({kMiddle, 362}, make<Sprite>(pictureOf(nameKey)), 1);
 }
 
+HandbookCard::HandbookCard(Blank kind) : HandbookCard(kind == Blank::Hero ? "hero" : "monster", "NameUnkonwn") {
+    addChildAt({kMiddle, 267}, make<Sprite>(pictureOf("monster_b")));
+    addText(Tool::formatString("unKonwn2_%d", toInt(kind)), {41, 185}, colors::kWhite);
+    addText("unKonwn3", {43, 135}, kCyan);
+}
+
 HandbookCard::HandbookCard(Enum_MonsterName kind, int index)
     : HandbookCard("monster",
                    Tool::formatString("monsterName_%02d", GameDateManager::getMonsterDate(kind).handbookId)) {
     auto* figure = makeFigure("monsterAnimation/", GameDateManager::getMonsterNameStr(kind), "walk");
     addChildAt(index < kFirstLargeIndex ? kFigurePlace : kLargeFigurePlace, figure);
-    if (index == kShrunkIndex) figure->setScale(0.8f);
+    figure->setScale(std::min((kBelowName - figure->getY()) / figure->getSize().height, 1.f));
 
     const std::string entry = "monster" + std::to_string(GameDateManager::getMonsterDate(kind).handbookId);
     addText(entry + "_1", {41, 195}, colors::kWhite);

@@ -13,6 +13,10 @@ namespace peach {
 /// `index` is the row of the table of marks, counted from 0; for a monster it also chooses where the animation stands.
 class HandbookCard final : public Sprite {
 public:
+    enum class Blank { Monster = 1, Hero = 2 };
+
+    /// The card of one that the player does not know yet.
+    explicit HandbookCard(Blank kind);
     HandbookCard(Enum_MonsterName kind, int index);
     HandbookCard(Enum_FruitName fruit, int index);
 

@@ -28,6 +28,9 @@ struct Routes final : Singleton<Routes> {
     std::function<Scene*(int level)> specialLevelLoader;
     std::function<bool(Enum_GuideState chapter)> haveGuide;
     std::function<void(Node& screen)> openGuide;  ///< starts the tutorial's current chapter over the screen
+
+    /// The screen from which the player came to the shop or the money tree.
+    Scene* returnFrom(Enum_Jump_Scene visit) const;
 };
 
 inline const Routes& routes() {
