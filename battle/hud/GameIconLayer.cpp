@@ -1,5 +1,6 @@
 #include "battle/hud/GameIconLayer.h"
 
+#include "battle/popups/PauseLayer.h"
 #include "battle/props/PropRules.h"
 #include "battle/scene/Depths.h"
 #include "battle/scene/GameScene.h"
@@ -156,8 +157,11 @@ void GameIconLayer::showFinger(bool show) {
 }
 
 void GameIconLayer::touStop() {
-    if (battle().touchBusy) return;
+    GameScene& scene = *battle().gameScene;
+    if (battle().touchBusy || scene.getChildByTag(scene_tag::kPausePanel)) return;
     playSound(Sfx::ButtonClick);
+    scene.addChild(make<PauseLayer>(), scene_z::kPausePanel, scene_tag::kPausePanel);
+    scene.pauseGame();
 }
 
 void GameIconLayer::startClock() {

@@ -20,6 +20,8 @@ inline constexpr int kPausePanel = 100'000'000;
 /// The tags by which a scene knows that a panel is open already.
 namespace peach::scene_tag {
 
+inline constexpr int kQuiz = 10'000;
+inline constexpr int kRevive = 10'001;
 inline constexpr int kResult = 100'000;
 inline constexpr int kPausePanel = 100'000'000;
 

@@ -90,6 +90,7 @@ private:
     void introduce(Enum_MonsterName kind, Callback then);
     void unlockHandBook(HandbookCard* card, std::string_view caption, Callback then);
 
+    void offerRevive();
     void offerPineapple();
     void buyCallBack(Enum_PayName offer);
 

@@ -1,6 +1,9 @@
 // What interrupts a battle: monsters' skills, conversations, handbook cards and offers.
 
 #include "battle/hud/GameIconLayer.h"
+#include "battle/popups/QuestionLayer.h"
+#include "battle/popups/ReviveLayer.h"
+#include "enemies/bosses/YinJiao.h"
 #include "battle/launcher/GunLayer.h"
 #include "battle/props/PropsLayer.h"
 #include "battle/scene/Depths.h"
@@ -34,7 +37,8 @@ void GameScene::monsterReleaseSkill(Enum_MonsterSkill skill, BaseMonster* caster
         case Vertigo:
         case Shoot:
         case Fog: gunLayer->monsterReleaseSkill(skill, caster, arg); break;
-        case Question: break;
+        case Question:
+ addChild(make<QuestionLayer>(static_cast<YinJiao&>(*caster)), scene_z::kPopup, scene_tag::kQuiz); break;
     }
 }
 
@@ -99,9 +103,16 @@ void GameScene::unlockHandBook(HandbookCard* card, std::string_view caption, Cal
 void GameScene::pay(Enum_PayName offer) {
     switch (offer) {
         case Enum_PayName::Mammon: buyCallBack(offer); break;
+        case Enum_PayName::Revive: offerRevive(); break;
         case Enum_PayName::PineappleUnlock: offerPineapple(); break;
         default: break;
     }
+}
+
+/// Several monsters may break through in one frame; one offer answers them all.
+void GameScene::offerRevive() {
+    if (ended || getChildByTag(scene_tag::kRevive)) return;
+    addChild(make<ReviveLayer>(), scene_z::kInterlude, scene_tag::kRevive);
 }
 
 void GameScene::offerPineapple() {

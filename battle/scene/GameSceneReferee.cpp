@@ -1,6 +1,7 @@
 // The battle scene as referee: hits and combos, deaths and drops, the boss, and the end of the battle.
 
 #include "battle/hud/GameIconLayer.h"
+#include "battle/popups/EndLayer.h"
 #include "battle/launcher/GunLayer.h"
 #include "battle/props/DropProp.h"
 #include "battle/props/DropRules.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float kHitEffectSeconds = 3;
 constexpr float kShakeSeconds = 0.1f;
+constexpr float kResultDelay = 1.5f;
 constexpr int kBossRow = 9;
 
 /// The movement of "bulletEffects" that shows the end of a shot. A pitaya's hit has only its own lightning.
@@ -121,6 +123,7 @@ void GameScene::bringInBoss(Enum_MonsterName kind) {
 
 void GameScene::BossDead(BaseMonster* boss) {
     if (std::exchange(isBossDying, true)) return;
+    removeChildByTag(scene_tag::kQuiz);
     monsterLayer->forgetBoss();
     for (BaseMonster* monster : std::vector(battle().fieldMonsters)) {
         if (!monster->isDying()) holdStill(*monster);
@@ -151,6 +154,7 @@ void GameScene::judgeGameIsOver() {
 void GameScene::gameIsEnd(bool win) {
     if (isBossDying) isLostMeanwhile |= !win;
     if (isBossDying || std::exchange(ended, true)) return;
+    removeChildByTag(scene_tag::kQuiz);
 
     if (const auto boss = monsterLayer->getHeldBoss(); boss && win) {
         introduce(*boss, [this, boss] { bringInBoss(*boss); });
@@ -181,6 +185,10 @@ void GameScene::settle() {
 
 void GameScene::finish() {
     holdField();
+    run(after(kResultDelay, [this] {
+        auto* result = addChild(make<EndLayer>(), scene_z::kResult, scene_tag::kResult);
+        result->createResult(battle().isTimed(), battle().gameInfo, battle().userInfo);
+    }));
 }
 
 }  // namespace peach
