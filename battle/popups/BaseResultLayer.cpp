@@ -9,6 +9,7 @@
 #include "foundation/ui/ShowTipsLayer.h"
 #include "meta/leaderboards/RankListLayer.h"
 #include "meta/leaderboards/Rankings.h"
+#include "meta/offers/VipInfoLayer.h"
 #include "platform/animation/Animations.h"
 #include "platform/widgets/ImageView.h"
 #include "platform/widgets/Layout.h"
@@ -159,6 +160,7 @@ void BaseResultLayer::buyVipEvent(Widget& /*button*/, TouchPhase phase) {
     if (phase != TouchPhase::Ended) return;
 
     playSound(Sfx::ButtonClick);
+    addChild(make<VipInfoLayer>(), z::kVipOffer)->initInfo(*userInfo, [this] { refreshVipBtn(); });
 }
 
 void BaseResultLayer::refreshVipBtn() {

@@ -16,6 +16,7 @@ class GameIconLayer;
 class GunLayer;
 class HandbookCard;
 class MonsterLayer;
+class PackOfferLayer;
 class Sprite;
 enum class Enum_MonsterSkill;
 
@@ -90,6 +91,7 @@ private:
     void introduce(Enum_MonsterName kind, Callback then);
     void unlockHandBook(HandbookCard* card, std::string_view caption, Callback then);
 
+    void offerPack(PackOfferLayer* popup);
     void offerRevive();
     void offerPineapple();
     void buyCallBack(Enum_PayName offer);

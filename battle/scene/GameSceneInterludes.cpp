@@ -1,10 +1,9 @@
 // What interrupts a battle: monsters' skills, conversations, handbook cards and offers.
 
 #include "battle/hud/GameIconLayer.h"
+#include "battle/launcher/GunLayer.h"
 #include "battle/popups/QuestionLayer.h"
 #include "battle/popups/ReviveLayer.h"
-#include "enemies/bosses/YinJiao.h"
-#include "battle/launcher/GunLayer.h"
 #include "battle/props/PropsLayer.h"
 #include "battle/scene/Depths.h"
 #include "battle/scene/GameScene.h"
@@ -13,10 +12,13 @@
 #include "battle/scene/TalkPanel.h"
 #include "battle/scene/UnlockShow.h"
 #include "battle/state/GamingDate.h"
+#include "enemies/bosses/YinJiao.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/HandbookCard.h"
+#include "meta/offers/GoldGiftLayer.h"
+#include "meta/offers/LuxuryLayer.h"
 
 namespace peach {
 namespace {
@@ -38,7 +40,8 @@ void GameScene::monsterReleaseSkill(Enum_MonsterSkill skill, BaseMonster* caster
         case Shoot:
         case Fog: gunLayer->monsterReleaseSkill(skill, caster, arg); break;
         case Question:
- addChild(make<QuestionLayer>(static_cast<YinJiao&>(*caster)), scene_z::kPopup, scene_tag::kQuiz); break;
+            addChild(make<QuestionLayer>(static_cast<YinJiao&>(*caster)), scene_z::kPopup, scene_tag::kQuiz);
+            break;
     }
 }
 
@@ -103,10 +106,21 @@ void GameScene::unlockHandBook(HandbookCard* card, std::string_view caption, Cal
 void GameScene::pay(Enum_PayName offer) {
     switch (offer) {
         case Enum_PayName::Mammon: buyCallBack(offer); break;
+        case Enum_PayName::GoldGiftPack: offerPack(make<GoldGiftLayer>()); break;
+        case Enum_PayName::LuxuryPack: offerPack(make<LuxuryLayer>()); break;
         case Enum_PayName::Revive: offerRevive(); break;
         case Enum_PayName::PineappleUnlock: offerPineapple(); break;
         default: break;
     }
+}
+
+void GameScene::offerPack(PackOfferLayer* popup) {
+    pauseGame();
+    const auto accept = [this] {
+        resumeGame();
+        gameIconLayer->initInfo();
+    };
+    addChild(popup, scene_z::kPopup)->initLayer(battle().userInfo, accept, [this] { resumeGame(); });
 }
 
 /// Several monsters may break through in one frame; one offer answers them all.

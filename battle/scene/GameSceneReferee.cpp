@@ -1,8 +1,8 @@
 // The battle scene as referee: hits and combos, deaths and drops, the boss, and the end of the battle.
 
 #include "battle/hud/GameIconLayer.h"
-#include "battle/popups/EndLayer.h"
 #include "battle/launcher/GunLayer.h"
+#include "battle/popups/EndLayer.h"
 #include "battle/props/DropProp.h"
 #include "battle/props/DropRules.h"
 #include "battle/scene/BossDeath.h"

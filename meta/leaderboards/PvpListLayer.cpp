@@ -148,7 +148,8 @@ Node* PvpListLayer::makePrizeRow(float boxHeight) const {
     using enum Enum_PropsName;
     auto* row = make<Node>();
     float kinds = 0;
-    for (const auto& [prize, amount] : {std::pair{Mammon, getCSNum()}, {Gold, getGoldNum()}, {Copper, getCopperNum()}}) {
+    for (const auto& [prize, amount] :
+         {std::pair{Mammon, getCSNum()}, {Gold, getGoldNum()}, {Copper, getCopperNum()}}) {
         if (amount > 0) addPrize(*row, {kPrizeSpacing * kinds++, boxHeight * 0.4f}, prize, amount);
     }
     row->setSize({kPrizeWidth * kinds, boxHeight});

@@ -31,7 +31,8 @@ constexpr float kGrowSeconds = 0.5f;
 Sprite* makeCopperGift() {
     auto* coin = make<Sprite>(GetRandomGoods::getPropsFile(Enum_PropsName::Copper));
     coin->setScale(0.8f);
-    auto* amount = make<DigitLabel>(Tool::formatString(":%d", kFirstViewCopper), "FruitUI/loginRaward/cardNum.png", Size{20, 24});
+    auto* amount =
+        make<DigitLabel>(Tool::formatString(":%d", kFirstViewCopper), "FruitUI/loginRaward/cardNum.png", Size{20, 24});
     amount->setAnchor(anchor::kLeft);
     amount->setScale(1.6f);
     coin->addChildAt(coin->getSize().at({1.1f, 0.5f}), amount);
@@ -121,7 +122,9 @@ void RankListLayer::connectOver(SocketResultList result, const Json& /*reply*/) 
     if (result == SocketResultList::Success) {
         openBox();
     } else {
-        addChild(make<ShowTipsLayer>())->showNetErr(NET_STATE::NetError, [this] { clickBoxEvent(); }, true);
+        addChild(make<ShowTipsLayer>())
+            ->showNetErr(
+                NET_STATE::NetError, [this] { clickBoxEvent(); }, true);
     }
 }
 

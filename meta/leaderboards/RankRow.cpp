@@ -17,9 +17,10 @@ void showPlayer(const Widget& row, int avatar, std::string nickname) {
 
     // The server may send any bytes, and a line break would leave the row.
     nickname.resize(std::min(nickname.size(), kLongestNickname));
-    std::ranges::replace_if(nickname, [](unsigned char byte) { return byte < ' '; }, ' ');
+    std::ranges::replace_if(
+        nickname, [](unsigned char byte) { return byte < ' '; }, ' ');
     auto* label = row.find<Text>("nickname");
-    label->setMaxWidth(kNicknameWidth, Overflow::Ellipsis);
+    label->setMaxWidth(kNicknameWidth, Overflow::Cut);
     label->setText(nickname);
 }
 

@@ -13,7 +13,7 @@ _MEMBERS = {
     "Panel": "color colorOpacity picture slice clip",
     "Image": "picture slice",
     "Button": "picture slice pressed disabled",
-    "Text": "text fontSize color outline outlineWidth align valign",
+    "Text": "text fontSize color outline outlineWidth maxWidth align valign",
     "TextAtlas": "text strip glyph",
     "LoadingBar": "picture slice percent",
     "PageView": "",
