@@ -5,6 +5,7 @@
 #include "foundation/ui/Routes.h"
 #include "meta/fruitselect/SelectFruitScene.h"
 #include "meta/handbook/HandbookScene.h"
+#include "meta/mainmenu/MainScene.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "meta/shop/ShopScene.h"
 
@@ -12,6 +13,7 @@ namespace peach {
 
 void connectRoutes() {
     auto& routes = Routes::getInstance();
+    routes.mainMenu = MainScene::createScene;
     routes.battleLoader = LoadingGameScene::createScene;
     routes.fruitSelection = [] { return SelectFruitScene::createScene(); };
     routes.shop = ShopScene::createScene;

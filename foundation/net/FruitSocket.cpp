@@ -35,7 +35,7 @@ bool isLogin(SocketComm comm) {
 
 void FruitSocket::sendBegin(SocketComm comm, S_UserInfo& profile) {
     requestComm = comm;
-    userInfo = &profile;
+    requestProfile = &profile;
     setFruitSocketData(comm, profile);
     if (GameSocket(*this).processData() != GameSocket::Result::Ok) connectOver(SocketResultList::LinkFailed);
 }
@@ -77,11 +77,11 @@ void FruitSocket::accept(const Json& reply) {
     data.setIfFirstLink(true);
 
     if (sendComm == SocketComm::Login) {
-        userInfo->serverGift = reply["data"]["gift"].asInt() != 0;
-        data.setUserInfo(*userInfo);
+        requestProfile->serverGift = reply["data"]["gift"].asInt() != 0;
+        data.setUserInfo(*requestProfile);
     }
     if (sendComm == SocketComm::FirstLink && !isLogin(requestComm)) {
-        sendBegin(requestComm, *userInfo);
+        sendBegin(requestComm, *requestProfile);
     } else {
         connectOver(SocketResultList::Success, reply);
     }
@@ -89,8 +89,8 @@ void FruitSocket::accept(const Json& reply) {
 
 void FruitSocket::recoveryData(const Json& reply) {
     if (commOf(reply) != SocketComm::FirstLink) return;
-    restoreProfile(*userInfo, reply["data"]);
-    GameDateManager::getInstance().setUserInfo(*userInfo);
+    restoreProfile(*requestProfile, reply["data"]);
+    GameDateManager::getInstance().setUserInfo(*requestProfile);
     Notifications::post(kRefreshCustomStar);
 }
 

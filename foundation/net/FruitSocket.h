@@ -48,7 +48,7 @@ private:
 
     SocketComm requestComm = SocketComm::FirstLink;  ///< what the screen asked for
     SocketComm sendComm = SocketComm::FirstLink;     ///< what is sent: that, or the first login
-    S_UserInfo* userInfo = nullptr;
+    S_UserInfo* requestProfile = nullptr;
     std::string message;
 };
 
