@@ -72,7 +72,8 @@ void PlayerInfoLayer::setUpProfilePage() {
 
     const bool hasTitle = userInfo->titleIndex >= 1 && userInfo->titleIndex <= kLowestTitle;
     profilePage->find<ImageView>("iconTitle")
-        ->setPicture(Tool::formatString("FruitUI/rankList/title%d.png", hasTitle ? userInfo->titleIndex : kLowestTitle));
+        ->setPicture(
+            Tool::formatString("FruitUI/rankList/title%d.png", hasTitle ? userInfo->titleIndex : kLowestTitle));
 
     const int levels = static_cast<int>(userInfo->customs.size());
     for (const auto& [label, value] : {std::pair{"curCustom", userInfo->furthestCustom},
