@@ -8,6 +8,7 @@
 #include "meta/mainmenu/MainScene.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "meta/shop/ShopScene.h"
+#include "special/MiniGames.h"
 
 namespace peach {
 
@@ -15,6 +16,7 @@ void connectRoutes() {
     auto& routes = Routes::getInstance();
     routes.mainMenu = MainScene::createScene;
     routes.battleLoader = LoadingGameScene::createScene;
+    routes.specialLevelLoader = createMiniGameLoader;
     routes.fruitSelection = [] { return SelectFruitScene::createScene(); };
     routes.shop = ShopScene::createScene;
     routes.handbook = HandbookScene::createScene;
