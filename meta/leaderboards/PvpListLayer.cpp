@@ -4,6 +4,7 @@
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/DialogBox.h"
 #include "foundation/ui/Routes.h"
 #include "foundation/ui/ShieldLayer.h"
 #include "meta/leaderboards/RankRow.h"
@@ -12,8 +13,7 @@
 #include "platform/io/Json.h"
 #include "platform/nodes/DigitLabel.h"
 #include "platform/nodes/Label.h"
-#include "platform/nodes/Sprite.h"
-#include "platform/widgets/Button.h"
+#include "platform/widgets/ImageView.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
@@ -27,10 +27,11 @@ constexpr int kOpenRewardListTag = 1;
 
 constexpr int kRewardBoxZ = 100;
 constexpr int kRewardBoxTag = 2001;
+constexpr float kConfirmScale = 0.8f;
+constexpr float kRewardFontSize = 18;
 constexpr float kRewardScale = 0.7f;
-constexpr float kPrizeWidth = 80;
-constexpr float kPrizeSpacing = 115;
-constexpr float kPrizeIconHeight = 44;
+constexpr float kPrizeMargin = 7;
+constexpr float kPrizeIconSize = 44;
 constexpr Size kPrizeGlyph{22, 26};
 
 std::string rewardText(int rank) {
@@ -38,15 +39,18 @@ std::string rewardText(int rank) {
            Tool::readXmlString("fonts/netInfo.xml", "pvpReward2");
 }
 
-/// An icon that ends at `place`, and its amount after it.
-void addPrize(Node& row, Vec2 place, Enum_PropsName prize, int amount) {
-    auto* icon = row.addChildAt(place, make<Sprite>(GetRandomGoods::getPropsFile(prize)));
-    icon->setAnchor(anchor::kRight);
-    icon->setScale(kPrizeIconHeight / icon->getSize().height);
+/// Appends an icon and its amount to a row, and widens the row by them.
+void addPrize(Node& row, Enum_PropsName prize, int amount) {
+    if (amount == 0) return;
+    const float left = row.getSize().width;
+    auto* icon = row.addChildAt({left + kPrizeMargin, 0}, make<Sprite>(GetRandomGoods::getPropsFile(prize)));
+    icon->setAnchor(anchor::kLeft);
+    icon->setScale(kPrizeIconSize / icon->getSize().width);
 
     auto* number = make<DigitLabel>(Tool::formatString(":%d", amount), "FruitUI/moneyTree/rewardNum.png", kPrizeGlyph);
     number->setAnchor(anchor::kLeft);
-    row.addChildAt(place + Vec2{prize == Enum_PropsName::Mammon ? -3.f : 3.f, 0}, number);
+    row.addChildAt({icon->getX() + kPrizeIconSize, 0}, number);
+    row.setSize({number->getX() + number->getSize().width + kPrizeMargin, 0});
 }
 
 }  // namespace
@@ -133,26 +137,18 @@ void PvpListLayer::getRewardLayer() {
     userInfo->rewardedWeek = weekNum;
 
     auto* shield = addChild(make<ShieldLayer>(), kRewardBoxZ, kRewardBoxTag);
-    auto* box = shield->addChildAt(screen::kCentre, make<Sprite>("FruitUI/background/tipsBG.png"));
+    auto* box = shield->addChild(make<DialogBox>(
+        kConfirmScale, [this] { getReward(); }, nullptr));
     const Size size = box->getSize();
-    box->addChildAt(size.at({0.5f, 0.4f}), makePrizeRow(size.height))->setScale(kRewardScale);
-    box->addChildAt(size.at({0.5f, 0.65f}), make<Label>(rewardText(lastRank), 22))->setScale(kRewardScale);
-
-    auto* confirm = box->addChildAt({size.width / 2, -50}, make<Button>("FruitUI/background/confirm.png"));
-    confirm->setName("confirm");
-    confirm->setScale(0.8f);
-    confirm->onClick(this, &PvpListLayer::getReward);
+    box->addChildAt(size.at({0.5f, 0.36f}), makePrizeRow())->setScale(kRewardScale);
+    box->addChildAt(size.at({0.5f, 0.65f}), make<Label>(rewardText(lastRank), kRewardFontSize));
 }
 
-Node* PvpListLayer::makePrizeRow(float boxHeight) const {
-    using enum Enum_PropsName;
+Node* PvpListLayer::makePrizeRow() const {
     auto* row = make<Node>();
-    float kinds = 0;
-    for (const auto& [prize, amount] :
-         {std::pair{Mammon, getCSNum()}, {Gold, getGoldNum()}, {Copper, getCopperNum()}}) {
-        if (amount > 0) addPrize(*row, {kPrizeSpacing * kinds++, boxHeight * 0.4f}, prize, amount);
-    }
-    row->setSize({kPrizeWidth * kinds, boxHeight});
+    addPrize(*row, Enum_PropsName::Mammon, getCSNum());
+    addPrize(*row, Enum_PropsName::Gold, getGoldNum());
+    addPrize(*row, Enum_PropsName::Copper, getCopperNum());
     row->setAnchor(anchor::kCentre);
     return row;
 }

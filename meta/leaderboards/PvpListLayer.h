@@ -24,7 +24,7 @@ private:
     int getGoldNum() const;
     int getCSNum() const;
     void getRewardLayer();
-    Node* makePrizeRow(float boxHeight) const;
+    Node* makePrizeRow() const;
     void getReward();
 
     void showRewardList(Widget& button);

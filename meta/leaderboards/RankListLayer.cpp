@@ -6,6 +6,7 @@
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/DialogBox.h"
 #include "foundation/ui/RequestSpinner.h"
 #include "foundation/ui/ShowTipsLayer.h"
 #include "meta/leaderboards/RankRow.h"
@@ -13,9 +14,8 @@
 #include "platform/animation/Animations.h"
 #include "platform/nodes/DigitLabel.h"
 #include "platform/nodes/Label.h"
-#include "platform/nodes/Sprite.h"
 #include "platform/scene/Notifications.h"
-#include "platform/widgets/Button.h"
+#include "platform/widgets/ImageView.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/TextAtlas.h"
@@ -26,6 +26,8 @@ namespace {
 constexpr Vec2 kBoxPlace{300, 105};
 constexpr int kFirstViewCopper = 100;
 constexpr int kTipZ = 1000;
+constexpr float kTipButtonScale = 0.8f;
+constexpr float kTipFontSize = 17;
 constexpr float kGrowSeconds = 0.5f;
 
 Sprite* makeCopperGift() {
@@ -89,22 +91,14 @@ void RankListLayer::grantFirstViewGift() {
     rankUser->rankTipShown = true;
     GameDateManager::getInstance().setUserInfo(*rankUser);
 
-    tipPicture = addChildAt(screen::kCentre, make<Sprite>("FruitUI/background/tipsBG.png"), kTipZ);
-    tipPicture->setScale(0);
-    tipPicture->run(scaleTo(1, kGrowSeconds));
+    auto* shield = addChild(make<ShieldLayer>(), kTipZ);
+    tipPicture = shield->addChild(make<DialogBox>(
+        kTipButtonScale, [this] { OKBtnEvent(); }, nullptr));
     const Size size = tipPicture->getSize();
-
-    auto* text = make<Label>(Tool::readXmlString("fonts/shopIntroduce.xml", "rankTips"), 13);
-    text->setBox({200, 300});
+    auto* text = make<Label>(Tool::readXmlString("fonts/shopIntroduce.xml", "rankTips"), kTipFontSize);
     text->setAlignment(HAlign::Center);
-    text->setAnchor(anchor::kTop);
-    tipPicture->addChildAt(size.at({0.5f, 0.78f}), text);
-    tipPicture->addChildAt(size.at({0.45f, 0.58f}), makeCopperGift());
-
-    auto* confirm = tipPicture->addChildAt(size.at({0.5f, 0.34f}), make<Button>("FruitUI/background/confirm.png"));
-    confirm->setName("confirm");
-    confirm->setScale(0.8f);
-    confirm->onClick(this, &RankListLayer::OKBtnEvent);
+    tipPicture->addChildAt(size.at({0.5f, 0.64f}), text);
+    tipPicture->addChildAt(size.at({0.35f, 0.29f}), makeCopperGift());
 }
 
 void RankListLayer::showGain(Enum_PropsName goods, int amount) const {
@@ -151,7 +145,7 @@ void RankListLayer::openBox() {
 
 void RankListLayer::OKBtnEvent() {
     showGain(Enum_PropsName::Copper, kFirstViewCopper);
-    tipPicture->removeFromParent();
+    tipPicture->getParent()->removeFromParent();
 }
 
 void RankListLayer::returnEvent(Widget& button) {
