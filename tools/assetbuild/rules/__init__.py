@@ -13,6 +13,8 @@ RULES = (
     ("CMakeLists.txt", None),
     ("*.md", None),
     ("*.moves.json", None),
+    ("levels/formations.txt", None),
+    ("levels/campaign.levels", "assetbuild.rules.levels"),
     ("*.rig.svg", "assetbuild.rules.rigs"),
     ("*.sheet.svg", "assetbuild.rules.sheets"),
     ("*.svg", "assetbuild.rules.pictures"),
