@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "battle/field/Fence.h"
+#include "battle/hud/GameIconLayer.h"
+#include "battle/scene/GameScene.h"
+#include "battle/scene/MonsterLayer.h"
+#include "battle/scene/UnlockShow.h"
+#include "enemies/BaseMonster.h"
+#include "foundation/data/GameDateManager.h"
+#include "tests/support/BattleTest.h"
+
+namespace peach {
+namespace {
+
+using testing::Contains;
+
+constexpr int kWolf = toInt(Enum_MonsterName::LangYao);
+constexpr int kTreasureBull = toInt(Enum_MonsterName::BaoXiangNiuMo);
+constexpr Vec2 kAhead{240, 600};
+
+class Battle : public BattleTest {
+protected:
+    static void slay(BaseMonster* monster) { monster->kill(Enum_FruitName::Pear, DeathManner::Plain); }
+
+    static void slayAll() {
+        for (BaseMonster* monster : std::vector(battle().fieldMonsters)) slay(monster);
+    }
+
+    float descentInASecond(const Node& monster) {
+        const float before = monster.getY();
+        wait(1);
+        return before - monster.getY();
+    }
+};
+
+TEST_F(Battle, TheColumnHurriesUntilAMonsterIsOnTheField) {
+    S_CustomDate level = levelOf({{kWolf, 20, 8}, {kWolf, 40, 4}});
+    level.monsters.push_back({99, 22, 8});  // a kind that does not exist is skipped
+    startBattle(level);
+    ASSERT_EQ(battle().waitingMonsters.size(), 2u);
+    const BaseMonster& last = *battle().waitingMonsters.back();
+    EXPECT_NEAR(descentInASecond(last), 50, 0.1);
+
+    untilOnField();
+    EXPECT_NEAR(descentInASecond(last), 20, 0.1);
+    EXPECT_FALSE(last.isVisible());
+}
+
+TEST_F(Battle, ShootingTheLastMonsterWinsAndSettlesTheScore) {
+    S_CustomDate level = levelOf({{kWolf, 17, 8}, {kWolf, 21, 8}});
+    level.tasks.push_back({Enum_CustomTask::KillMonster, kWolf, 2});
+    startBattle(level, 1);
+    battle().findFence(0)->injured(100);
+    untilOnField(2);
+    for (int shot = 0; shot < 4; ++shot) shootAt(kAhead);
+    until([] { return battle().gameInfo.isWin; });
+
+    const S_GameInfo& result = battle().gameInfo;
+    EXPECT_EQ(result.baseScore, 200);
+    EXPECT_EQ(result.comboScore, 60);
+    EXPECT_FLOAT_EQ(result.fenceRate, 1.75f);
+    EXPECT_EQ(result.tasks.back().state, TaskState::Completed);
+    EXPECT_TRUE(monsterLayer().isPaused());
+}
+
+TEST_F(Battle, ALastMonsterThatLeavesUnreportedStillEndsIt) {
+    startBattle(levelOf({{kTreasureBull, 17, 8}}));
+    until([] { return battle().gameInfo.isWin; });
+}
+
+TEST_F(Battle, AFormationInsideTheFieldDoesNotBlockTheVictory) {
+    S_CustomDate level = levelOf({{kWolf, 17, 8}});
+    level.summonWave = {{kWolf, 10, 4}};
+    startBattle(level);
+    scene().monsterReleaseSkill(Enum_MonsterSkill::Formation, untilOnField());
+    wait(1);
+    EXPECT_EQ(battle().fieldMonsters.size(), 2u);
+    slayAll();
+    EXPECT_TRUE(battle().gameInfo.isWin);
+}
+
+TEST_F(Battle, TheFirstMonstersCardHoldsTheBattleUntilItIsTapped) {
+    player.seenMonsters[Enum_MonsterName::LangYao] = false;
+    startLevel(1);
+    until<UnlockShow>();
+    const BaseMonster& wolf = *battle().waitingMonsters.back();
+    tap(kAhead);
+    wait(1.5f);
+    EXPECT_EQ(descentInASecond(wolf), 0) << "a tap in the first two seconds does not count";
+
+    tap(kAhead);
+    EXPECT_GT(descentInASecond(wolf), 0);
+    EXPECT_TRUE(battle().userInfo.seenMonsters[Enum_MonsterName::LangYao]);
+}
+
+TEST_F(Battle, AWonLevelShowsItsNewFruitAndALostOneUnlocksItSilently) {
+    for (const bool win : {true, false}) {
+        startBattle(levelOf({{kWolf, 17, 8}}), win ? 4 : 9);
+        scene().gameIsEnd(win);
+        EXPECT_TRUE(battle().userInfo.fruits[win ? Enum_FruitName::Pear : Enum_FruitName::Sapodilla].unlocked);
+        EXPECT_EQ(has<UnlockShow>(), win);
+    }
+}
+
+TEST_F(Battle, ABossesDeathTakesTheFieldAlongAndTheEndWaitsForIt) {
+    S_CustomDate level = levelOf({{kWolf, 17, 4}, {kWolf, 17, 12}});
+    level.tasks.push_back({Enum_CustomTask::KillMonster, kWolf, 9});
+    level.monsterIds.push_back(toInt(Enum_MonsterName::BaiGuJing));
+    startBattle(level);
+    BaseMonster* boss = untilOnField(2);
+    scene().BossDead(boss);
+    scene().BossDead(boss);
+    scene().gameIsEnd(true);
+    wait(5.9f);
+    EXPECT_FALSE(battle().gameInfo.isWin);
+
+    wait(0.3f);
+    EXPECT_TRUE(battle().gameInfo.isWin);
+    EXPECT_EQ(battle().gameInfo.tasks.back().progress, 2) << "each has died once";
+}
+
+TEST_F(Battle, ResumingDoesNotUndoAnotherPause) {
+    startBattle(levelOf({{kWolf, 17, 8}}));
+    const BaseMonster& wolf = *untilOnField();
+    scene().holdField();
+    scene().pauseGame();
+    scene().resumeGame();
+    EXPECT_EQ(descentInASecond(wolf), 0);
+    scene().releaseField();
+    EXPECT_GT(descentInASecond(wolf), 0);
+}
+
+TEST_F(Battle, LeavingKeepsWhatWasPickedUpAndEmptiesTheField) {
+    startBattle(levelOf({{kWolf, 17, 8}, {kWolf, 30, 8}}));
+    scene().addDrop(Enum_PropsName::Gold, kAhead, true);
+    wait(1.1f);
+    scene().freeMemory();
+    wait(3);
+
+    EXPECT_EQ(GameDateManager::getInstance().getUserInfo().gold, player.gold + 1);
+    EXPECT_TRUE(battle().waitingMonsters.empty() && battle().fences.empty());
+    EXPECT_FALSE(battle().gameInfo.isWin);
+}
+
+TEST_F(Battle, TimedWavesComeInPairsAndRaiseTheWorthOfAKill) {
+    startTimedGame();
+    std::vector<std::pair<int, int>> waves;
+    for (int wave = 0; wave < 4; ++wave) {
+        const std::pair before{monsterLayer().getWaveLevel(), monsterLayer().getWaveStep()};
+        waves.push_back(before);
+        until([&] {
+            slayAll();
+            return before != std::pair{monsterLayer().getWaveLevel(), monsterLayer().getWaveStep()};
+        });
+    }
+    EXPECT_EQ(waves, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}, {3, 1}}));
+
+    const int score = battle().gameInfo.baseScore;
+    scene().monsterDead(GameDateManager::getMonsterDate(kWolf), kAhead);
+    EXPECT_EQ(battle().gameInfo.baseScore, score + 400);
+    EXPECT_THAT(shownTexts(), Contains(std::to_string(score + 400)));
+}
+
+TEST_F(Battle, TheTimedClockWarnsAndThenEndsTheGame) {
+    startTimedGame();
+    monsterLayer().pauseGame();
+    wait(1);
+    EXPECT_EQ(text("timeBorder/seconds") + ":" + text("timeBorder/minutes"), "04:59");
+    wait(288);
+    EXPECT_FALSE(isShown("timePrompt"));
+    wait(2);
+    EXPECT_EQ(text("timePrompt/num"), "9");
+    wait(12);
+    EXPECT_EQ(battle().gameIconLayer->getSecondsLeft(), 0);
+    EXPECT_EQ(battle().gameInfo.fenceRate, 2);
+    EXPECT_FALSE(battle().gameInfo.isWin);
+}
+
+TEST_F(Battle, WavesNeverRunDry) {
+    Waves waves;
+    for (int wave = 0; wave < 20; ++wave) {
+        for (int draw = 0; draw < 5; ++draw) EXPECT_FALSE(waves.drawFormation().empty());
+        EXPECT_FALSE(waves.drawSummons().empty());
+        waves.advance();
+    }
+}
+
+}  // namespace
+}  // namespace peach

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "foundation/app/LogoScene.h"
+#include "foundation/app/StartAnimationScene.h"
+#include "foundation/app/StartScene.h"
+#include "foundation/app/StratLoadingScene.h"
+#include "foundation/app/TapPrompt.h"
+#include "foundation/data/GameDateManager.h"
+#include "foundation/ui/DialogBox.h"
+#include "foundation/ui/ShowTipsLayer.h"
+#include "platform/scene/Stage.h"
+#include "tests/support/GameTest.h"
+#include "tools/stub-server/StubServer.h"
+
+namespace peach {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// A screen that is nothing but its top bar.
+class BareScreen final : public BaseScene {
+public:
+    void init() override {
+        BaseScene::init();
+        createTopUI();
+    }
+};
+
+class Screens : public GameTest {
+protected:
+    static S_UserInfo profile() { return GameDateManager::getInstance().getUserInfo(); }
+
+    BareScreen* openWith(int power, int secondsSincePowerChanged, int gold = 0) {
+        S_UserInfo user = profile();
+        user.power = power;
+        user.powerTime = static_cast<int>(kStartTime) - secondsSincePowerChanged;
+        user.gold = gold;
+        GameDateManager::getInstance().setUserInfo(user);
+        return open(make<BareScreen>());
+    }
+
+    void answer(std::string_view button) {
+        wait(0.6f);
+        press(button);
+    }
+};
+
+TEST_F(Screens, TheStartLeadsToTheTitleWithMusicAndKeepsTheProfile) {
+    launch();
+    until<StartScene>();
+    EXPECT_THAT(takeSounds(), ElementsAre("music/music_1.mp3"));
+    EXPECT_EQ(profile().freeTrialTimes, 1);
+    const std::string nickname = profile().nickname;
+
+    tap(screen::kCentre);
+    EXPECT_FALSE(Stage::getInstance().isChangingScene()) << "the fruits are still on their way in";
+
+    restart(60);
+    launch();
+    until<StartScene>();
+    EXPECT_EQ(profile().nickname, nickname);
+}
+
+TEST_F(Screens, TheStartLogsInWhenThereIsAServerAndGoesOnWhenItIsGone) {
+    {
+        StubServer server;
+        settings.server = server.getAddress();
+        restart();
+        launch();
+        until<StartScene>();
+        EXPECT_TRUE(GameDateManager::getInstance().getLinkState());
+    }
+    restart();
+    launch();
+    until<StartScene>();
+    EXPECT_FALSE(GameDateManager::getInstance().getLinkState());
+}
+
+TEST_F(Screens, TheLogoAndTheStoryLeadOnToTheStart) {
+    open(LogoScene::createScene());
+    until<StratLoadingScene>();
+
+    open(StartAnimationScene::createScene());
+    until([] { return find<Widget>()->isVisible(); });
+    tap({240, 570});
+    for (int line = 0; line < 6; ++line) {
+        until([] { return find<TapPrompt>()->isVisible(); });
+        if (line == 1) screenshot("story");
+        tap({20, 20});
+    }
+    until<StartScene>();
+}
+
+TEST_F(Screens, PowerThatHasGrownBackIsCreditedOnce) {
+    openWith(10, 3299)->saveUserInfo();
+    EXPECT_EQ(text("powerBackground/num"), "20");
+
+    open(make<BareScreen>());
+    EXPECT_EQ(text("powerBackground/num"), "20");
+    wait(1);
+    EXPECT_EQ(text("powerBackground/num"), "21");
+    EXPECT_EQ(text("allMinute"), "45");
+}
+
+TEST_F(Screens, ARefillCostsFiftyGoldAndMayPassThirty) {
+    openWith(25, 0, 50);
+    press("powerBackground/add");
+    answer("confirm");
+    EXPECT_EQ(profile().power, 55);
+    EXPECT_EQ(profile().gold, 0);
+    EXPECT_THAT(takeAnalytics(), Contains("event 3"));
+}
+
+TEST_F(Screens, CancellingTheExitResumesOnlyWhatItPaused) {
+    BareScreen* screen = openWith(30, 0);
+    Armature* heldByAnOffer = find<Armature>();
+    heldByAnOffer->pause();
+
+    back();
+    back();
+    EXPECT_EQ(findAll<DialogBox>().size(), 1);
+    answer("cancel");
+    EXPECT_FALSE(screen->isPaused());
+    EXPECT_EQ(std::ranges::count_if(findAll<Armature>(), &Node::isPaused), 1);
+    EXPECT_TRUE(heldByAnOffer->isPaused());
+
+    back();
+    answer("confirm");
+    EXPECT_TRUE(Stage::getInstance().hasEnded());
+}
+
+TEST_F(Screens, ABoxUnderAnotherIsStillAnsweredByItsOwnCallbacks) {
+    BareScreen* screen = openWith(30, 0);
+    Lines answers;
+    screen->createInfoBox("First?", [&] { screen->createInfoBox("Sure?", [&] { answers.emplace_back("sure"); }); });
+    back();
+    answer("cancel");
+    answer("confirm");
+    answer("confirm");
+    EXPECT_THAT(answers, ElementsAre("sure"));
+    EXPECT_FALSE(has<DialogBox>());
+}
+
+TEST_F(Screens, AToastReplacesTheOneBeforeAndGoesAfterTwoSeconds) {
+    BareScreen* screen = openWith(30, 0);
+    screen->showToast("Old news");
+    screen->showToast("News");
+    EXPECT_THAT(shownTexts(), ElementsAre("News"));
+    wait(2);
+    EXPECT_TRUE(shownTexts().empty());
+}
+
+TEST_F(Screens, TheNetworkDialogBlocksTheScreenUntilItIsAnswered) {
+    bool isCancelled = false;
+    openWith(30, 0)->addChild(make<ShowTipsLayer>(), 2)->showNetErr(NET_STATE::SubmitFailed, doNothing, true, [&] { isCancelled = true; });
+    press("powerBackground/add");
+    answer("cancel");
+    EXPECT_TRUE(isCancelled);
+    EXPECT_FALSE(has<DialogBox>());
+}
+
+}  // namespace
+}  // namespace peach
