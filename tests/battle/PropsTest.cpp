@@ -9,6 +9,7 @@
 #include "enemies/BaseMonster.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
+#include "platform/animation/Animations.h"
 #include "tests/support/BattleTest.h"
 
 namespace peach {
@@ -101,6 +102,7 @@ TEST_F(Props, TheMammonOfferIsUsedAtOnceAndTurnsTheFieldIntoMoney) {
 }
 
 TEST_F(Props, AChestsSpilledCoinsCountOnTopOfItsLabel) {
+    Animations::getInstance().load("monsterAnimation/baoXiangNiuMo");
     for (int chest = 0; chest < 5; ++chest) {
         const int before = saved().copper;
         const int pickedBefore = battle().gameInfo.copper;

@@ -106,7 +106,7 @@ TEST_F(Bosses, ABossTakesItsFollowersAlongWithoutSplitsPilesOrDrivers) {
 struct Fight {
     const char* name;
     int level;
-    Enum_FruitName fruit;  ///< at the top level, beside the peach
+    Enum_FruitName fruit;  ///< at the top level
     std::vector<Sfx> skills;
 };
 
@@ -116,7 +116,7 @@ TEST_P(BossFight, IsWonByTheBotAfterEverySkillHasBeenUsed) {
     const Fight& fight = GetParam();
     S_UserInfo player = GameDateManager::getInstance().getUserInfo();
     player.currentCustom = player.furthestCustom = fight.level;
-    player.selectedFruits = {Enum_FruitName::Peach, fight.fruit};
+    player.selectedFruits = {fight.fruit};
     player.fruits[fight.fruit] = {.name = fight.fruit, .unlocked = true, .count = 999, .level = kMaxFruitLevel, .fruitDate = {}};
     player.ironFence = true;
     S_CustomDate bossAlone = *player.custom(fight.level).customDate;
@@ -136,11 +136,11 @@ TEST_P(BossFight, IsWonByTheBotAfterEverySkillHasBeenUsed) {
 INSTANTIATE_TEST_SUITE_P(
     Each, BossFight,
     testing::Values(
-        Fight{"BoneDemon", 20, Enum_FruitName::Pear, {Sfx::BoneDemonEnter, Sfx::BoneClaw, Sfx::Tornado, Sfx::Summon}},
+        Fight{"BoneDemon", 20, Enum_FruitName::Peach, {Sfx::BoneDemonEnter, Sfx::BoneClaw, Sfx::Tornado, Sfx::Summon}},
         Fight{"SilverHorn", 26, Enum_FruitName::Rambutan, {Sfx::HornKingEnter, Sfx::QuizAsk, Sfx::Rope, Sfx::Summon}},
         Fight{"GoldenHorn", 38, Enum_FruitName::Rambutan, {Sfx::Summon, Sfx::Fog, Sfx::GoldenHornShot}},
-        Fight{"RedBoy", 47, Enum_FruitName::Pineapple, {Sfx::RedBoyEnter, Sfx::RedBoyBreath, Sfx::Tornado, Sfx::Summon}},
-        Fight{"BullKing", 50, Enum_FruitName::Pineapple, {Sfx::BullKingStomp, Sfx::BullKingSummon, Sfx::PitchforkThrow}}),
+        Fight{"RedBoy", 47, Enum_FruitName::Rambutan, {Sfx::RedBoyEnter, Sfx::RedBoyBreath, Sfx::Tornado, Sfx::Summon}},
+        Fight{"BullKing", 50, Enum_FruitName::Rambutan, {Sfx::BullKingStomp, Sfx::BullKingSummon, Sfx::PitchforkThrow}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

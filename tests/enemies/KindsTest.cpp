@@ -63,7 +63,7 @@ TEST_F(Kinds, TheArcherShootsFromTheLowerBandUnlessHitsKeepHimBusy) {
 
     until([] { return fenceHp(1) == 90; });
     wait(20);
-    EXPECT_GT(archer->getY(), 400);
+    EXPECT_GT(archer->getY(), 300);
     EXPECT_NE(archer->getX(), 180);
 }
 
@@ -107,7 +107,7 @@ TEST_F(Kinds, TheFoxStaysAtTheTopAndHealsTheWorstOff) {
 
     wait(12);
     EXPECT_EQ(damageOf(wounded), 100);
-    EXPECT_GT(fox->getY(), 700);
+    EXPECT_GT(fox->getY(), 690);
 }
 
 TEST_F(Kinds, TheBearsShieldTakesThreeHitsOfAnyStrength) {

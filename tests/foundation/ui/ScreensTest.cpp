@@ -65,7 +65,7 @@ TEST_F(Screens, TheStartLeadsToTheTitleWithMusicAndKeepsTheProfile) {
 TEST_F(Screens, TheStartLogsInWhenThereIsAServerAndGoesOnWhenItIsGone) {
     {
         StubServer server;
-        settings.server = server.getAddress();
+        settings.server = server.getAddress().host + ":" + std::to_string(server.getAddress().port);
         restart();
         launch();
         until<StartScene>();
@@ -143,7 +143,7 @@ TEST_F(Screens, ABoxUnderAnotherIsStillAnsweredByItsOwnCallbacks) {
 }
 
 TEST_F(Screens, AToastReplacesTheOneBeforeAndGoesAfterTwoSeconds) {
-    BareScreen* screen = openWith(30, 0);
+    auto* screen = open(make<BaseLayer>());
     screen->showToast("Old news");
     screen->showToast("News");
     EXPECT_THAT(shownTexts(), ElementsAre("News"));
