@@ -95,7 +95,9 @@ TEST_F(Bosses, AnOpenQuizClosesWhenItsBossDies) {
 }
 
 TEST_F(Bosses, ABossTakesItsFollowersAlongWithoutSplitsPilesOrDrivers) {
-    enter({.kinds = {BaiGuJing, XiaoRuan, DaoLang, HuoYanZhanChe, LangYao}, .column = {{toInt(LangYao), 17, 8}}, .isEndless = false});
+    enter({.kinds = {BaiGuJing, XiaoRuan, DaoLang, HuoYanZhanChe, LangYao},
+           .column = {{toInt(LangYao), 17, 8}},
+           .isEndless = false});
     until([] { return onField(LangYao) != nullptr; });
     for (const Enum_MonsterName kind : {XiaoRuan, DaoLang, HuoYanZhanChe}) walker(kind, {100, 600});
     strike(walker(BaiGuJing, {240, 470}), kOverkill);
@@ -117,7 +119,8 @@ TEST_P(BossFight, IsWonByTheBotAfterEverySkillHasBeenUsed) {
     S_UserInfo player = GameDateManager::getInstance().getUserInfo();
     player.currentCustom = player.furthestCustom = fight.level;
     player.selectedFruits = {fight.fruit};
-    player.fruits[fight.fruit] = {.name = fight.fruit, .unlocked = true, .count = 999, .level = kMaxFruitLevel, .fruitDate = {}};
+    player.fruits[fight.fruit] = {
+        .name = fight.fruit, .unlocked = true, .count = 999, .level = kMaxFruitLevel, .fruitDate = {}};
     player.ironFence = true;
     S_CustomDate bossAlone = *player.custom(fight.level).customDate;
     std::erase_if(bossAlone.monsters, [](const S_CustomMoster& record) { return !isBoss(record.kind()); });
@@ -140,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fight{"SilverHorn", 26, Enum_FruitName::Rambutan, {Sfx::HornKingEnter, Sfx::QuizAsk, Sfx::Rope, Sfx::Summon}},
         Fight{"GoldenHorn", 38, Enum_FruitName::Rambutan, {Sfx::Summon, Sfx::Fog, Sfx::GoldenHornShot}},
         Fight{"RedBoy", 47, Enum_FruitName::Rambutan, {Sfx::RedBoyEnter, Sfx::RedBoyBreath, Sfx::Tornado, Sfx::Summon}},
-        Fight{"BullKing", 50, Enum_FruitName::Rambutan, {Sfx::BullKingStomp, Sfx::BullKingSummon, Sfx::PitchforkThrow}}),
+        Fight{
+            "BullKing", 50, Enum_FruitName::Rambutan, {Sfx::BullKingStomp, Sfx::BullKingSummon, Sfx::PitchforkThrow}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

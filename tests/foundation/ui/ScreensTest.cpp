@@ -153,7 +153,9 @@ TEST_F(Screens, AToastReplacesTheOneBeforeAndGoesAfterTwoSeconds) {
 
 TEST_F(Screens, TheNetworkDialogBlocksTheScreenUntilItIsAnswered) {
     bool isCancelled = false;
-    openWith(30, 0)->addChild(make<ShowTipsLayer>(), 2)->showNetErr(NET_STATE::SubmitFailed, doNothing, true, [&] { isCancelled = true; });
+    openWith(30, 0)->addChild(make<ShowTipsLayer>(), 2)->showNetErr(NET_STATE::SubmitFailed, doNothing, true, [&] {
+        isCancelled = true;
+    });
     press("powerBackground/add");
     answer("cancel");
     EXPECT_TRUE(isCancelled);

@@ -19,7 +19,8 @@ _COLUMNS = ("picture", "each", "size", "plate", "drawing", "hide", "show", "fit"
 _COLUMNS += ("text", "style", "fontSize", "textAt", "textWidth", "glyph")
 _DRAWING_SHARE = 0.74  # Of a plate, which leaves its rim free.
 _TEXT_SHARE = 0.84
-_GLYPH_GAP = 0.5  # Keeps a glyph's edge out of its neighbour's cell.
+_GLYPH_GAP = 0.3  # Keeps a glyph's edge out of its neighbour's cell.
+_NARROWEST_DIGIT = 0.85  # of its natural width; any narrower, and its outline swallows it
 _EFFECTS = {
     "grey": lambda image: ImageEnhance.Brightness(ImageEnhance.Color(image).enhance(0)).enhance(0.9),
     "dark": lambda image: ImageEnhance.Brightness(image).enhance(0.6),
@@ -137,9 +138,10 @@ def _words(linker, row, canvas):
 
 
 def _strip(linker, row):
-    """A digit strip. Its glyphs are as tall as the cell allows, and narrowed where they would touch its sides."""
+    """A digit strip. Its glyphs are as large as the cell allows, and narrowed a little to that end."""
     (width, height), glyphs, margin = _pair(row, "glyph"), row.get("text", "0123456789"), _margin(linker, row)
-    size, group = float(row.get("fontSize", height / (0.86 + 2 * margin))), Element("g")
+    widest = (width - _GLYPH_GAP) / (lettering.width_in_ems("0") + 1.5 * margin) / _NARROWEST_DIGIT
+    size, group = float(row.get("fontSize", min(height / (0.86 + 2 * margin), widest))), Element("g")
     for index, glyph in enumerate(glyphs):
         ems = max(lettering.width_in_ems(glyph), lettering.width_in_ems("0")) + 1.5 * margin
         placing = f"translate({(index + 0.5) * width}) scale({min(1, (width - _GLYPH_GAP) / (ems * size)):.3f} 1)"
