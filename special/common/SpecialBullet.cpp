@@ -22,6 +22,10 @@ void SpecialBullet::collisionDetection() {
 
 void SpecialBullet::strike(SpecialTarget& target) {
     earnBeanIfHeavy();
+    hurt(target);
+}
+
+void SpecialBullet::hurt(SpecialTarget& target) {
     placeHitPoint(target.getPosition());
     setMoveState(Enum_BulletMoveState::Hit);
     target.hurt(fruitInfo.fruitDate, bulletState, getDirection());

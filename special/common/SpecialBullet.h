@@ -31,6 +31,7 @@ protected:
     /// The usual hit: a heavy shot earns a bean, the shot ends, and the target is hurt.
     void strike(SpecialTarget& target);
     void earnBeanIfHeavy();
+    void hurt(SpecialTarget& target);
 
     /// Hit or Miss: reports to the scene and lets `hit` end the shot.
     void setMoveState(Enum_BulletMoveState next);

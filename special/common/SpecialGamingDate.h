@@ -26,6 +26,12 @@ public:
     /// Ends a visit: lets go of everything on the field.
     virtual void clearField();
 
+    /// The scene, as the class that the game has made of it.
+    template <class GameScene>
+    GameScene& getScene() const {
+        return static_cast<GameScene&>(*scene);
+    }
+
     GameRules rules;
     bool touchBusy = false;  ///< a finger is aiming
     S_UserInfo userInfo;     ///< the working copy: offers are paid from it, and the result is written into it

@@ -1,0 +1,12 @@
+#include "special/common/march/MarchGamingDate.h"
+
+namespace peach {
+
+void MarchGamingDate::clearField() {
+    SpecialGamingDate::clearField();
+    waitingMonsters.clear();
+    fieldMonsters.clear();
+    barriers.clear();
+}
+
+}  // namespace peach
