@@ -5,6 +5,7 @@
 #include "foundation/ui/Routes.h"
 #include "meta/fruitselect/SelectFruitScene.h"
 #include "meta/handbook/HandbookScene.h"
+#include "meta/levelmap/SelectCustom.h"
 #include "meta/mainmenu/MainScene.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "meta/shop/ShopScene.h"
@@ -17,6 +18,7 @@ void connectRoutes() {
     routes.mainMenu = MainScene::createScene;
     routes.battleLoader = LoadingGameScene::createScene;
     routes.specialLevelLoader = createMiniGameLoader;
+    routes.levelMap = SelectCustom::createScene;
     routes.fruitSelection = [] { return SelectFruitScene::createScene(); };
     routes.shop = ShopScene::createScene;
     routes.handbook = HandbookScene::createScene;

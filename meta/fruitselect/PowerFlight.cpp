@@ -1,7 +1,7 @@
 #include "meta/fruitselect/PowerFlight.h"
 
 #include "foundation/sound/SoundManager.h"
-#include "platform/core/Random.h"
+#include "meta/common/PowerIcon.h"
 #include "platform/nodes/ParticleSystem.h"
 
 namespace peach {
@@ -10,7 +10,6 @@ namespace {
 constexpr Vec2 kPowerCounter{335, 825};
 constexpr Vec2 kStartButton{240, 40};
 constexpr float kFlightSeconds = 1.5f;
-constexpr int kGlintFrames = 70;
 
 constexpr int kPieces = 8;
 constexpr float kBurstRadius = 90;
@@ -26,9 +25,7 @@ PowerFlight::PowerFlight(Callback whenOver) : whenOver(std::move(whenOver)) {
 }
 
 Armature* PowerFlight::addPowerIcon(Vec2 position) {
-    Armature* icon = addArmatureAt(position, make<Armature>("propsAnimation"), this);
-    icon->playFrom("power", randomScaled(kGlintFrames));
-    return icon;
+    return addArmatureAt(position, makePowerIcon(), this);
 }
 
 void PowerFlight::burst() {

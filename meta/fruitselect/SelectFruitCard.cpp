@@ -1,3 +1,4 @@
+#include "meta/common/StarPicture.h"
 #include "meta/fruitselect/SelectFruitScene.h"
 
 // The fruit selection's card, with the ammunition and the offers on it.
@@ -77,8 +78,7 @@ void SelectFruitScene::refreshCard() {
     nameImage->setPicture(pictureOf("name", shownFruit));
     attackTypeImage->setPicture(pictureOf("attackType", shownFruit));
     for (int star = 0; star < kMaxFruitLevel; ++star) {
-        starImages[star]->setPicture(star < level ? "FruitUI/selectFriut/star_1.png"
-                                                  : "FruitUI/selectFriut/star_2.png");
+        starImages[star]->setPicture(starPicture(star < level));
     }
 
     removeArmatureFromParent(cardAnimation);

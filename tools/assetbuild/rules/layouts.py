@@ -7,6 +7,7 @@ from assetbuild.art.drawing import size_of
 from assetbuild.art.linker import Linker
 from assetbuild.job import AssetError
 from assetbuild.placeholders import fill
+from assetbuild.wheel import Wheel
 
 _COMMON = "type name tag at size anchor scale rotation z visible opacity tint touchable children"
 _MEMBERS = {
@@ -40,6 +41,9 @@ class _Expander:
         """The plain widgets that one written widget stands for."""
         if "repeat" in written:
             return list(self._repeated(written, scope))
+        if "wheel" in written:
+            pieces = Wheel(self._job, written["wheel"]).pieces()
+            return [widget for piece in pieces for widget in self.expand(piece, scope)]
         widget = fill({key: value for key, value in written.items() if key not in ("children", "about")}, scope)
         if not widget.pop("if", True):
             return []
