@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "foundation/data/GameDateManager.h"
+#include "foundation/data/Tool.h"
+#include "foundation/ui/Routes.h"
+#include "foundation/ui/ShieldLayer.h"
+#include "meta/fruitselect/SelectFruitScene.h"
+#include "meta/levelmap/SelectCustom.h"
+#include "meta/levelmap/SpecialEntry.h"
+#include "meta/levelmap/TrialLayer.h"
+#include "meta/offers/LuxuryLayer.h"
+#include "platform/scene/Notifications.h"
+#include "tests/support/GameTest.h"
+
+namespace peach {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class LevelMapTest : public GameTest {
+protected:
+    /// A place in the sky, where no button takes the touch.
+    static constexpr Vec2 kSky{240, 690};
+
+    static GameDateManager& data() { return GameDateManager::getInstance(); }
+    static std::string buttonOf(int level) { return Tool::formatString("custom_%03d", level); }
+
+    SelectCustom* openMap(
+        int furthest, const std::function<void(S_UserInfo&)>& adjust = [](S_UserInfo&) {}) {
+        S_UserInfo user = data().getUserInfo();
+        user.furthestCustom = furthest;
+        adjust(user);
+        data().setUserInfo(user);
+        return open(make<SelectCustom>());
+    }
+
+    /// Turns the wheel without a fling: the finger lifts where it first moved, and at once.
+    void turnBy(float pixels) {
+        down(kSky);
+        up(kSky + Vec2{pixels, 0});
+    }
+};
+
+TEST_F(LevelMapTest, EveryLevelCanBeTurnedIntoViewAndOpened) {
+    SelectCustom* map = openMap(1);
+    map->userInfo.furthestCustom = kLevelCount;
+    Notifications::post(kRefreshCustomStar);
+
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        const Widget* button = find(buttonOf(level));
+        for (int turn = 0; turn < 10 && button->getWorldPosition().x > 300; ++turn) turnBy(-50);
+        press(buttonOf(level));
+        ASSERT_EQ(map->userInfo.currentCustom, level);
+        EXPECT_EQ(isShown("specialCustom"), isSpecialLevel(level));
+        if (!isSpecialLevel(level)) {
+            EXPECT_EQ(text("normalCustom/number"), std::to_string(level));
+        }
+        press("return");
+    }
+}
+
+TEST_F(LevelMapTest, TheWheelFollowsTheFingerRunsOnAndStopsAtItsEnds) {
+    const SelectCustom* map = openMap(1);
+    turnBy(200);
+    EXPECT_EQ(map->getMapAngle(), 0);
+    turnBy(-240);
+    wait(1);
+    EXPECT_FLOAT_EQ(map->getMapAngle(), -45);
+
+    drag(kSky, kSky - Vec2{240, 0}, 0.1f);
+    wait(3);
+    EXPECT_LT(map->getMapAngle(), -100);
+
+    for (int fling = 0; fling < 30; ++fling) drag(kSky, kSky - Vec2{240, 0}, 0.05f);
+    wait(3);
+    EXPECT_EQ(map->getMapAngle(), MapWheel::kLastAngle);
+}
+
+TEST(WheelDragTest, AFlingIsMeasuredFromTheLastReversalAndNeedsTime) {
+    WheelDrag drag;
+    drag.begin(100);
+    drag.move(300, 1000);
+    EXPECT_FALSE(drag.release(300, 1000));
+
+    drag.move(280, 1050);
+    ASSERT_TRUE(drag.release(80, 1100));
+    EXPECT_FLOAT_EQ(drag.coast().value(), -2 + 0.07f);
+}
+
+TEST_F(LevelMapTest, OnlyAReachedLevelOpensAndItsPanelLeadsToFruitSelection) {
+    openMap(1);
+    press(buttonOf(2));
+    EXPECT_FALSE(isShown("normalCustom"));
+
+    press(buttonOf(1));
+    EXPECT_THAT(shownTexts(), Contains("Defeat every monster."));
+    press("enter");
+    until<SelectFruitScene>();
+    EXPECT_EQ(data().getUserInfo().currentCustom, 1);
+    EXPECT_EQ(data().getUserInfo().gameMode, GameMode::Campaign);
+}
+
+TEST_F(LevelMapTest, AfterAFirstWinThePowerFliesInAndTheHeadWalksToTheNextLevel) {
+    data().setLockCustom(true);
+    data().setReturnPower(3);
+    const SelectCustom* map = openMap(8, [](S_UserInfo& user) { user.currentCustom = 7; });
+    const int power = map->userInfo.power;
+    EXPECT_EQ(text("powerBackground/num"), std::to_string(power - 3));
+    EXPECT_FALSE(isShown("dot_007_01"));
+    press(buttonOf(7));
+    EXPECT_FALSE(isShown("normalCustom"));
+
+    until([] { return !has<ShieldLayer>(); });
+    EXPECT_EQ(text("powerBackground/num"), std::to_string(power));
+    EXPECT_TRUE(isShown("dot_007_01"));
+    EXPECT_FALSE(isShown("dot_008_01"));
+    EXPECT_FALSE(data().getLockCustom());
+    EXPECT_EQ(data().getReturnPower(), 0);
+    press(buttonOf(8));
+    EXPECT_EQ(text("normalCustom/number"), "8");
+}
+
+TEST_F(LevelMapTest, TheTrialListTurnsBackToAReachedLevelAndSuggestsAFitFruit) {
+    const SelectCustom* map = openMap(38, [](S_UserInfo& user) {
+        user.fruits[Enum_FruitName::Peach].level = 1;
+        user.fruits[Enum_FruitName::Pear].unlocked = true;
+        user.fruits[Enum_FruitName::Pear].level = 2;
+    });
+    press("trial");
+    press("trialBtn4");
+    EXPECT_TRUE(has<TrialLayer>());
+    press("trialBtn3");
+    EXPECT_FALSE(has<TrialLayer>());
+    EXPECT_NEAR(find(buttonOf(27))->getWorldPosition().x, 200, 50);
+    EXPECT_THAT(picture("fruit_1"), HasSubstr("1b"));
+
+    press("fruit_1");
+    EXPECT_THAT(shownTexts(), Contains(HasSubstr("level 2+")));
+    EXPECT_EQ(map->userInfo.trialFruit, Enum_FruitName::Pear);
+}
+
+TEST_F(LevelMapTest, ASpecialLevelWithoutFreeEntriesAsksForGold) {
+    SelectCustom* map = openMap(3, [](S_UserInfo& user) {
+        user.freeTrialTimes = 0;
+        user.trialPrice = 15;
+        user.gold = 14;
+    });
+    press(buttonOf(3));
+    EXPECT_EQ(text("enter_2/num"), "15");
+    press("enter_2");
+    ASSERT_TRUE(has<LuxuryLayer>());
+    press("returnBtn");
+
+    int loaded = 0;
+    Routes::getInstance().specialLevelLoader = [&loaded](int level) {
+        loaded = level;
+        return make<Scene>();
+    };
+    map->userInfo.gold = 15;
+    press("enter_2");
+    until([] { return !has<SelectCustom>(); });
+    const S_UserInfo saved = data().getUserInfo();
+    EXPECT_EQ(loaded, 3);
+    EXPECT_EQ(saved.gold, 0);
+    EXPECT_EQ(saved.trialPrice, 20);
+    EXPECT_EQ(saved.gameMode, GameMode::Special);
+    EXPECT_EQ(saved.trialFruit, Enum_FruitName::Peach);
+}
+
+TEST(SpecialEntryTest, FreeEntriesGoFirstAndThenThePriceRises) {
+    S_UserInfo user;
+    user.freeTrialTimes = 1;
+    user.trialPrice = 2;
+    user.gold = 100;
+    for (const int goldLeft : {100, 98, 93, 83, 68, 48, 28}) {
+        special_entry::pay(user);
+        EXPECT_EQ(user.gold, goldLeft);
+    }
+}
+
+TEST_F(LevelMapTest, TheStarterGiftCanBeTakenOnce) {
+    openMap(1);
+    press("oneYuanGiftBag");
+    press("buyBtn");
+    press("oneYuanGiftBag");
+    EXPECT_FALSE(has<PackOfferLayer>());
+}
+
+}  // namespace
+}  // namespace peach
