@@ -18,7 +18,7 @@ public:
         Settings settings;
         settings.saveDir = saveFolder.getPath();
         const Failure failure = driver.prepare(settings, 0);
-        if (!failure) screen = Offscreen::open();
+        if (!failure) screen = Offscreen::open({.loading = Canvas::Loading::AtOnce});
         if (!screen) state.SkipWithError(failure.value_or("nothing here can draw").c_str());
     }
 

@@ -75,6 +75,7 @@ void Driver::frames(int count) {
     for (int frame = 0; frame < count; ++frame, ++frameCount) {
         WallClock::getInstance().advance(timeOfFrame(frameCount + 1) - timeOfFrame(frameCount));
         Stage::getInstance().step();
+        if (frameWatcher) frameWatcher();
     }
 }
 

@@ -47,6 +47,10 @@ public:
     // Time.
 
     void frames(int count);
+
+    /// Calls `watcher` after every frame from now on.
+    void watchFrames(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
+
     void wait(float seconds);
 
     /// How long the game has run.
@@ -92,6 +96,7 @@ private:
     Lines analytics;
     Lines warnings;
     Lines assetFaults;
+    std::function<void()> frameWatcher;
     std::int64_t frameCount = 0;
     bool launched = false;
     std::unique_ptr<Offscreen> offscreen;
