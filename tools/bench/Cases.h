@@ -28,7 +28,8 @@ void ordinaryLevel(benchmark::State& state);
 /// A drawn boss fight: "worstFrame" is its dearest frame, in median frames.
 void bossFight(benchmark::State& state);
 
-/// The menus, and fifty battles in a row: "peakMB" is above an empty window, "growthMB" between two laps of the same levels.
+/// The menus, and fifty battles in a row: "peakMB" is above an empty window, "growthMB" between two laps of the same
+/// levels.
 void memory(benchmark::State& state);
 
 }  // namespace peach

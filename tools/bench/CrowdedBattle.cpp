@@ -20,7 +20,8 @@ const Arena kArena{.fruits = {Enum_FruitName::Pineapple},
                    .kinds = {Enum_MonsterName::NiuMoShiWei, Enum_MonsterName::ZhuTouGuai}};
 
 constexpr Vec2 placeOf(int monster) {
-    return {48 + 55 * static_cast<float>(monster % kColumns), 380 + 70 * static_cast<float>(monster / kColumns % kRows)};
+    return {48 + 55 * static_cast<float>(monster % kColumns),
+            380 + 70 * static_cast<float>(monster / kColumns % kRows)};
 }
 
 void gatherCrowd(int monsters) {
@@ -33,8 +34,7 @@ void gatherCrowd(int monsters) {
 
 /// Sends the crowd back before it reaches the fence, and keeps the burst going.
 void startRound(int monsters) {
-    for (int monster = 0; monster < monsters; ++monster)
-        battle().fieldMonsters[monster]->setPosition(placeOf(monster));
+    for (int monster = 0; monster < monsters; ++monster) battle().fieldMonsters[monster]->setPosition(placeOf(monster));
     battle().userInfo.fruits[Enum_FruitName::Pineapple].count = Arena::kAmmo;
     battle().gun->setBuff(Enum_GunBuff::Angry);
 }

@@ -58,7 +58,8 @@ std::vector<double> timeBossFight(benchmark::State& state) {
 double megabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != field) {}
+    while (status >> word && word != field) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
