@@ -58,6 +58,7 @@ protected:
 
     virtual void restartEvent(Widget& button) = 0;
     virtual void returnEvent(Widget& button) = 0;
+    virtual void touchFruitUpdate(Widget& button) { leaveFor(Enum_Jump_Scene::TrialList, button); }
     void leaveFor(Enum_Jump_Scene target, Widget& button);
 
     /// Has the scene behind the panel let go of its animations.
@@ -97,7 +98,6 @@ private:
     void connectOver(SocketResultList result, const Json& reply) final;
 
     void gotoRankEvent();
-    void touchFruitUpdate(Widget& button) { leaveFor(Enum_Jump_Scene::TrialList, button); }
     void touchBuyProps(Widget& button) { leaveFor(Enum_Jump_Scene::ShopFromLevelMap, button); }
 
     Widget* panelRoot = nullptr;

@@ -6,6 +6,11 @@ TapCatcher::TapCatcher() : touchListener(listenToTouches({})) {
     touchListener->ended = touchListener->cancelled = [this](const Touch&) { onTouchEnded(); };
 }
 
+void TapCatcher::awaitTap(Callback onTap) {
+    touchCallback = std::move(onTap);
+    touchListener->enabled = true;
+}
+
 void TapCatcher::onTouchEnded() {
     if (!touchCallback) return;
     touchListener->enabled = false;

@@ -11,7 +11,7 @@ protected:
     TapCatcher();
 
     /// From now on a tap counts, and only one does.
-    void awaitTap(Callback onTap) { touchCallback = std::move(onTap); }
+    void awaitTap(Callback onTap);
 
 private:
     void onTouchEnded();

@@ -79,6 +79,7 @@ void SpecialIconLayer::showClock() {
 void SpecialIconLayer::touStop() {
     if (game.touchBusy) return;
     if (game.rules.pauseButtonClicks) playSound(Sfx::ButtonClick);
+    game.scene->openPausePanel();
 }
 
 }  // namespace peach

@@ -9,10 +9,12 @@
 #include "foundation/ui/ShieldLayer.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "platform/scene/Notifications.h"
+#include "special/common/SpecialEndLayer.h"
 #include "special/common/SpecialGamingDate.h"
 #include "special/common/SpecialGunLayer.h"
 #include "special/common/SpecialIconLayer.h"
 #include "special/common/SpecialMonsterLayer.h"
+#include "special/common/SpecialPauseLayer.h"
 
 namespace peach {
 namespace {
@@ -161,9 +163,21 @@ void SpecialScene::gameEnd(bool win) {
     game.gameInfo.isVip = userInfo.vip;
     game.gun->stopStorage();
     holdLayers();
+    run(after(game.rules.resultDelay, [this] { showResult(); }));
+}
+
+void SpecialScene::showResult() {
+    addChild(make<SpecialEndLayer>(), scene_z::kResult, scene_tag::kResult)
+        ->createResult(game.gameInfo, &game.userInfo);
 }
 
 // Pausing and leaving.
+
+void SpecialScene::openPausePanel() {
+    if (isEnded || getChildByTag(scene_tag::kPausePanel)) return;
+    addChild(make<SpecialPauseLayer>(), scene_z::kPausePanel, scene_tag::kPausePanel)->initInfo(userInfo.currentCustom);
+    pauseGame();
+}
 
 void SpecialScene::holdLayers() {
     iconLayer->pauseGame();

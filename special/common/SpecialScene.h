@@ -31,6 +31,8 @@ public:
     void resumeGame() override;
     void freeMemory() override;
 
+    void openPausePanel();
+
     // What the shots report.
     void hitMonster(Enum_FruitHitMonsterEvent event);
     void hurt(Vec2 point);
@@ -75,6 +77,8 @@ private:
 
     void acceptOffer();
     void grantOffer();
+
+    void showResult();
 
     void holdLayers();
     void releaseLayers();

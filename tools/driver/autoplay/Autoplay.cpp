@@ -5,9 +5,12 @@
 
 #include "battle/scene/GameScene.h"
 #include "platform/scene/Stage.h"
+#include "special/bobble/BobbleScene.h"
+#include "special/bowling/BowlingScene.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/SceneSearch.h"
 #include "tools/driver/autoplay/BattleBot.h"
+#include "tools/driver/autoplay/MarchBots.h"
 
 namespace peach {
 namespace {
@@ -20,6 +23,8 @@ std::unique_ptr<Bot> hireFor(Driver& driver) {
 /// Each kind of level with its bot.
 constexpr std::array kBots{
     hireFor<GameScene, BattleBot>,
+    hireFor<BowlingScene, BowlingBot>,
+    hireFor<BobbleScene, BobbleBot>,
 };
 
 std::unique_ptr<Bot> hireBot(Driver& driver) {

@@ -24,4 +24,8 @@ const Mark* traceShot(Aim aim, Enum_BulletState kind, const std::vector<Mark>& m
 /// Nothing if no shot would hit one.
 std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay);
 
+/// The same for a shot that passes through all the marks that are worth something, and is to collect `leastWorth`.
+std::optional<Vec2> choosePiercingTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay,
+                                        float leastWorth);
+
 }  // namespace peach

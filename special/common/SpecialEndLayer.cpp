@@ -1,0 +1,92 @@
+#include "special/common/SpecialEndLayer.h"
+
+#include "battle/state/Results.h"
+#include "foundation/data/GameDateManager.h"
+#include "platform/scene/Notifications.h"
+#include "platform/widgets/Widget.h"
+#include "special/common/SpecialScene.h"
+
+namespace peach {
+namespace {
+
+constexpr int kLastSilverLevel = 15;
+constexpr int kRewardPanelZ = 50;
+constexpr float kRewardPanelDelay = 1;
+
+/// The mini-games are played on every twelfth level from level 3 on, and count from 1.
+constexpr int placeAmongMiniGames(int level) {
+    return (level - 3) / 12 + 1;
+}
+
+}  // namespace
+
+void SpecialEndLayer::createResult(const S_GameInfo& result, S_UserInfo* player) {
+    userInfo = player;
+    gameInfo = result;
+    copper = result.copper;
+    gold = result.gold;
+
+    playEndMusic(isWin());
+    if (!isWin()) {
+        analyticsFailLevel(player->currentCustom);
+        return initLostLayer();
+    }
+
+    analyticsFinishLevel(player->currentCustom);
+    rollReward();
+    calcGameScore();
+    saveUserInfo();
+    if (GameDateManager::getInstance().getLinkState()) {
+        commitScore(true);
+    } else {
+        initWinLayer();
+    }
+}
+
+void SpecialEndLayer::rollReward() {
+    prize.boxSize = userInfo->currentCustom <= kLastSilverLevel ? Enum_DropType::Silver : Enum_DropType::Gold;
+    const Enum_PropsName reward = GetRandomGoods::randomGetReward(prize.boxSize, userInfo->vip);
+    prize.rewardIcon = GetRandomGoods::getPropsFile(reward);
+    prize.rewardAmount = GetRandomGoods::getRewardNum(prize.boxSize, reward, *userInfo);
+}
+
+void SpecialEndLayer::calcGameScore() {
+    score = withScoreBonuses(gameInfo.baseScore, gameInfo.isVip, userInfo->bonusCount(Enum_Bonuses::Score));
+    stars = kMaxStars;
+    prize.fruit = userInfo->trialFruit;
+    prize.starIndex = placeAmongMiniGames(userInfo->currentCustom);
+    prize.fruitRaised = userInfo->fruits[prize.fruit].level < prize.starIndex;
+}
+
+void SpecialEndLayer::saveUserInfo() {
+    if (prize.fruitRaised) userInfo->fruits[prize.fruit].level = prize.starIndex;
+    const bool wasFurthest = recordWin(*userInfo, score, stars);
+    if (wasFurthest) ++userInfo->freeTrialTimes;
+
+    auto& data = GameDateManager::getInstance();
+    data.setLockCustom(wasFurthest);
+    data.setUserInfo(*userInfo);
+}
+
+void SpecialEndLayer::onGoldCounted() {
+    if (isWin()) {
+        run(after(kRewardPanelDelay, [this] { showSpecialLayer(); }));
+    } else {
+        endAction();
+    }
+}
+
+void SpecialEndLayer::showSpecialLayer() {
+    addChild(make<RewardBoxPanel>(prize, [this] { endAction(); }), kRewardPanelZ);
+}
+
+void SpecialEndLayer::endAction() {
+    actionEnd();
+    resultPanel->find("rankListBtn")->setVisible(false);
+}
+
+void SpecialEndLayer::freeLevel() {
+    Notifications::post(SpecialScene::kLeaveNotice, this);
+}
+
+}  // namespace peach
