@@ -6,6 +6,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/ShieldLayer.h"
 #include "platform/animation/Animations.h"
+#include "platform/animation/Armature.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/ImageView.h"
 #include "platform/widgets/Layout.h"

@@ -16,6 +16,7 @@ RULES = (
     ("levels/formations.txt", None),
     ("levels/campaign.levels", "assetbuild.rules.levels"),
     ("*.panorama.svg", None),
+    ("levels/*.march", "assetbuild.rules.marches"),
     ("*.rig.svg", "assetbuild.rules.rigs"),
     ("*.sheet.svg", "assetbuild.rules.sheets"),
     ("*.svg", "assetbuild.rules.pictures"),
