@@ -82,11 +82,12 @@ Node* Widget::search(std::string_view path, TypeTest fits) const {
 
 Node* Widget::getSpare(std::string_view path, TypeTest fits, Node* (*makeSpare)()) const {
     Log::missing("widget", getName() + "/" + std::string(path));
-    const auto kept =
-        std::ranges::find_if(spares, [&](Node* spare) { return spare->getName() == path && fits(spare); });
-    if (kept != spares.end()) return *kept;
+    if (!spares) spares = make<Node>();
+    for (Node* kept : spares->getChildren()) {
+        if (kept->getName() == path && fits(kept)) return kept;
+    }
 
-    Node* spare = spares.emplace_back(makeSpare());
+    Node* spare = spares->addChild(makeSpare());
     spare->setName(std::string(path));
     return spare;
 }

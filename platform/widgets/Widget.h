@@ -102,7 +102,7 @@ private:
     bool bright = true;
     bool tracking = false;  ///< the handler has heard a touch begin, and not yet its end
     bool pressed = false;
-    mutable std::vector<Ref<Node>> spares;
+    mutable Ref<Node> spares;  ///< off the stage; it is their parent, since callers may ask for one
 };
 
 }  // namespace peach

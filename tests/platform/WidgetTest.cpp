@@ -145,7 +145,8 @@ TEST_F(Widgets, FindTakesTheNearestThatFitsAndASpareForWhatIsMissing) {
     auto* spare = root->find<TextAtlas>("ok");
     frames(1);
     spare->setNumber(5);
-    EXPECT_EQ(spare->getParent(), nullptr);
+    EXPECT_FALSE(spare->isOnStage());
+    EXPECT_NE(spare->getParent(), nullptr);
     EXPECT_EQ(root->find<TextAtlas>("ok"), spare);
     EXPECT_THAT(logged, ElementsAre("missing widget: root/ok"));
 }
