@@ -9,7 +9,11 @@ namespace {
 
 constexpr int kFirstMeeting = 6;
 constexpr int kSecondMeeting = 13;
+
+constexpr float kBonesSeconds = 2;
+constexpr int kBonesZ = 1;
 constexpr float kSmokeScale = 3;
+constexpr int kSmokeZ = 2;
 
 }  // namespace
 
@@ -23,17 +27,20 @@ void BaiGuJing::init() {
 }
 
 void BaiGuJing::emergeFromPortal() {
-    auto* bones = addChild(make<Sprite>("monsterAnimation/bossDead.png"), 1);
+    Node* bones = addChild(make<Sprite>("monsterAnimation/bossDead.png"), kBonesZ);
     bones->setOpacity(0);
-    bones->run(sequence(fadeIn(1), delay(1), removeSelf()));
+    bones->run(fadeIn(kAppearSeconds));
+    run(after(kBonesSeconds, [this, bones] {
+        bones->removeFromParent();
+        riseInSmoke();
+    }));
+}
 
-    const auto rise = [this] {
-        Armature* smoke = addEffect("bulletEffects", "smoke", {}, 2);
-        smoke->setScale(kSmokeScale);
-        removeArmatureAfter(smoke, 1);
-        body->run(sequence(fadeIn(1), call([this] { finishJoining(); })));
-    };
-    run(after(2, rise));
+void BaiGuJing::riseInSmoke() {
+    Armature* smoke = addEffect("bulletEffects", "smoke", {}, kSmokeZ);
+    smoke->setScale(kSmokeScale);
+    removeArmatureAfter(smoke, kAppearSeconds);
+    body->run(sequence(fadeIn(kAppearSeconds), call([this] { finishJoining(); })));
 }
 
 void BaiGuJing::onFrameEvent(std::string_view event) {

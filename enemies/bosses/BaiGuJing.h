@@ -15,6 +15,7 @@ private:
     void onFrameEvent(std::string_view event) override;
     void setBoundingBox() override { fitBoundingBox({32, 20}); }
 
+    void riseInSmoke();
     void raiseTornadoesFrom(int leastSkillLevel);
 
     int skillLevel = 3;

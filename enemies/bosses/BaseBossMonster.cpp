@@ -15,6 +15,8 @@ namespace peach {
 namespace {
 
 constexpr Vec2 kHpBarPlace{0, -10};
+constexpr float kPortalOpenSeconds = 3;
+constexpr float kPortalFadeSeconds = 1;
 constexpr float kFirstSkillDelay = 3;
 constexpr float kSlowedPace = 0.75f;
 constexpr float kSlowedIntervalFactor = 3;
@@ -62,7 +64,7 @@ void BaseBossMonster::join() {
 
     Animations::getInstance().load("animation/bossJoin/bossJoin");
     Armature* portal = addEffect("bossJoin", "bossJoin", {});
-    portal->run(sequence(delay(3), fadeOut(1)));
+    portal->run(sequence(delay(kPortalOpenSeconds), fadeOut(kPortalFadeSeconds)));
     removeArmatureAfter(portal, portalSeconds);
     run(after(portalSeconds, [this] {
         playSound(voiceOf(getKind()).entrance);

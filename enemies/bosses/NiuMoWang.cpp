@@ -13,6 +13,8 @@ constexpr float kTick = 0.1f;
 constexpr float kVertigoSeconds = 10;
 constexpr float kChargeStep = 10.f / 3;
 constexpr int kChargeDamage = 40;
+constexpr float kVanishSeconds = 1;
+constexpr float kReturnSeconds = 0.5f;
 
 }  // namespace
 
@@ -74,7 +76,8 @@ void NiuMoWang::ramFence() {
     };
     state = Enum_MonsterState::Inactive;
     body->play("pick");
-    body->run(sequence(fadeOut(1), call(goBack), fadeIn(0.5f), call([this] { useAfter(kTick, kStomp); })));
+    body->run(sequence(fadeOut(kVanishSeconds), call(goBack), fadeIn(kReturnSeconds),
+                       call([this] { useAfter(kTick, kStomp); })));
 }
 
 }  // namespace peach

@@ -18,20 +18,25 @@ constexpr float kLifeSeconds = 5;
 constexpr int kBodyZ = 2;
 
 constexpr std::array kFieryLanes{314.f, 374.f, 434.f};
+constexpr float kLowestRoaming = field::kFenceLine + 20;
+constexpr int kRoamingHeight = 210;
+
 constexpr int kStandingCount = 3;
+constexpr float kClearBelowCaster = 50;
+constexpr float kClearAboveCaster = 100;
 
 float drawX() {
     return static_cast<float>(kLeftmost + randomBelow(kRightmost - kLeftmost));
 }
 
 float drawRoamingY() {
-    return field::kFenceLine + 20 + static_cast<float>(randomBelow(210));
+    return kLowestRoaming + static_cast<float>(randomBelow(kRoamingHeight));
 }
 
 float drawYClearOf(float casterY) {
     while (true) {
         const float y = field::kFenceLine + static_cast<float>(randomBelow(static_cast<int>(field::kHeight)));
-        if (y <= casterY - 50 || y >= casterY + 100) return y;
+        if (y <= casterY - kClearBelowCaster || y >= casterY + kClearAboveCaster) return y;
     }
 }
 

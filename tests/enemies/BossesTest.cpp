@@ -3,6 +3,7 @@
 #include "battle/popups/QuestionLayer.h"
 #include "battle/scene/MonsterLayer.h"
 #include "enemies/bosses/BaseBossMonster.h"
+#include "enemies/bosses/Tornado.h"
 #include "foundation/data/GameDateManager.h"
 #include "tests/support/ArenaTest.h"
 #include "tools/driver/autoplay/Autoplay.h"
@@ -40,6 +41,34 @@ protected:
         return king;
     }
 };
+
+TEST_F(Bosses, TheBoneDemonsClawRakesBothSectionsUnderItOnce) {
+    enter({.kinds = {BaiGuJing}});
+    walker(BaiGuJing, {240, 470});
+    until([] { return onField(BaiGuZhua) != nullptr; });
+    const Ref<BaseMonster> claw = onField(BaiGuZhua);
+    until([&] { return !claw->isOnStage(); });
+    EXPECT_THAT((std::array{fenceHp(0), fenceHp(1), fenceHp(2), fenceHp(3)}), testing::ElementsAre(100, 60, 60, 100));
+}
+
+TEST_F(Bosses, HerTornadoesKeepClearOfHerAndSwallowShotsForSevenSeconds) {
+    enter({.kinds = {BaiGuJing}});
+    const Vec2 demon{240, 464};
+    Tornado::raise(*battle().monsterLayer, demon, 3);
+    ASSERT_EQ(battle().barriers.size(), 3u);
+    for (const Barrier* tornado : battle().barriers) {
+        EXPECT_TRUE(tornado->getY() <= demon.y - 50 || tornado->getY() >= demon.y + 100) << tornado->getY();
+    }
+
+    battle().barriers.front()->setPosition(240, 300);
+    const auto behind = stander(BaiGuJing, demon);
+    shoot();
+    EXPECT_EQ(damageOf(behind), 0);
+
+    until([] { return battle().barriers.empty(); }, 7);
+    shoot();
+    EXPECT_GT(damageOf(behind), 0);
+}
 
 TEST_F(Bosses, ABrokenPitchforkLeavesTheKingReelingForTenSeconds) {
     const auto king = provokePitchfork();
@@ -91,6 +120,16 @@ TEST_F(Bosses, AnOpenQuizClosesWhenItsBossDies) {
     const auto boss = walker(YinJiao, {240, 470});
     until<QuestionLayer>();
     strike(boss, kOverkill);
+    EXPECT_FALSE(has<QuestionLayer>());
+}
+
+TEST_F(Bosses, AnOpenQuizClosesWhenTheBattleIsLost) {
+    enter({.kinds = {YinJiao}});
+    walker(YinJiao, {240, 470});
+    until<QuestionLayer>();
+    battle().reviveLeft = 0;
+    walker(LangYao, {60, field::kBreakthroughLine});
+    wait(0.1f);
     EXPECT_FALSE(has<QuestionLayer>());
 }
 

@@ -62,6 +62,24 @@ TEST_F(Screens, TheStartLeadsToTheTitleWithMusicAndKeepsTheProfile) {
     EXPECT_EQ(profile().nickname, nickname);
 }
 
+TEST_F(Screens, TheTitleShowsFourOfFiveFruitsAndItsTapLeadsToTheMenu) {
+    S_UserInfo user = profile();
+    for (const Enum_FruitName fruit : kFruits) user.fruits[fruit].unlocked = true;
+    GameDateManager::getInstance().setUserInfo(user);
+    open(StartScene::createScene());
+
+    Lines parade;
+    for (const Armature* figure : findAll<Armature>()) {
+        if (figure->getAnimation() == "startFruitAnimation") parade.emplace_back(figure->getMovement());
+    }
+    ASSERT_EQ(parade.size(), 4u);
+    EXPECT_EQ(parade.back(), "startFruit4") << "the newest fruit never stays at home";
+
+    until([] { return find<TapPrompt>()->isVisible(); });
+    tap(screen::kCentre);
+    until([] { return hasNodeOfClass("MainScene"); });
+}
+
 TEST_F(Screens, TheStartLogsInWhenThereIsAServerAndGoesOnWhenItIsGone) {
     {
         StubServer server;
