@@ -20,7 +20,8 @@ BaseAttackBarrier::BaseAttackBarrier(Kind ownKind, float fullHp, const Rect& box
 
 void BaseAttackBarrier::setPosition(float x, float y) {
     place({x, y});
-    setZOrder(field::depthAt({x, y}));
+    // The monk who shelters on the player's side of the fence is not to be hidden by it.
+    setZOrder(field::depthAt({x, y}) + (y < field::kFenceLine ? field::kFenceDepth : 0));
     boundingBox.follow({x, y});
 }
 

@@ -66,7 +66,8 @@ void MammonShow::rainCoins() {
         const Vec2 onField{randomUpTo(field::kWidth), field::kFenceLine + randomUpTo(field::kHeight)};
         const Vec2 target = onField - screen::kCentre;
         Armature* coin = add(make<Armature>("propsAnimation", drawCoinLook()), stage, {target.x, kCoinStartY}, kCoin);
-        coin->run(sequence(delay(static_cast<float>(i) * kCoinInterval),
+        coin->setVisible(false);
+        coin->run(sequence(delay(static_cast<float>(i) * kCoinInterval), show(),
                            moveTo(target, (field::kTop - target.y) / kCoinSpeed), delay(0.5f), fadeOut(0.5f)));
     }
 }

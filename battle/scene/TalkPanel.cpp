@@ -24,6 +24,14 @@ Label* makeWords(const S_MonsterTalk& line) {
     return words;
 }
 
+/// A nodding arrow, which asks for the tap.
+Sprite* makePrompt() {
+    constexpr Vec2 kNod{0, 4};
+    auto* arrow = make<Sprite>("talk/continueTag.png");
+    arrow->run(repeatForever(sequence(moveBy(kNod, 0.4f), moveBy(-kNod, 0.4f))));
+    return arrow;
+}
+
 }  // namespace
 
 TalkPanel::TalkPanel(const S_MonsterTalk& line, Callback next) {
@@ -31,6 +39,7 @@ TalkPanel::TalkPanel(const S_MonsterTalk& line, Callback next) {
     talkBorder->setAnchor(anchor::kBottom);
     talkBorder->addChildAt({325, 7}, makeSpeaker(line));
     talkBorder->addChildAt({180, 60}, makeWords(line));
+    talkBorder->addChildAt({308, 22}, makePrompt());
 
     awaitTap([this, next = std::move(next)] {
         removeFromParent();

@@ -12,6 +12,7 @@ public:
     UnlockShow(Node* card, std::string_view caption, Callback onClose);
 
 private:
+    Node* shade;
     Node* cardAnimation;
 };
 
