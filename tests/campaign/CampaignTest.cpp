@@ -2,9 +2,12 @@
 
 #include "battle/popups/EndLayer.h"
 #include "battle/state/GamingDate.h"
+#include "battle/state/Results.h"
 #include "foundation/app/StartScene.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
+#include "foundation/ui/ShieldLayer.h"
+#include "meta/common/StarPicture.h"
 #include "meta/fruitselect/SelectFruitScene.h"
 #include "meta/levelmap/SelectCustom.h"
 #include "meta/mainmenu/MainScene.h"
@@ -55,6 +58,12 @@ protected:
         return finishLevel();
     }
 
+    static long starsOnTheMap(int level) {
+        return std::ranges::count_if(find(Tool::formatString("custom_%03d", level))->getChildren(), [](Node* star) {
+            return star->isVisible() && pictureOf(*star) == starPicture(true);
+        });
+    }
+
 private:
     void carryBestFruit(bool upgrades) {
         Enum_FruitName best = Peach;
@@ -80,6 +89,23 @@ private:
         return won;
     }
 };
+
+TEST_F(Campaign, ANewPlayersWinsShowOnTheMapAndAreThereAfterARestart) {
+    std::vector<int> earned;
+    for (const int level : {1, 2}) {
+        ASSERT_TRUE(playBattle(level, false));
+        earned.push_back(countStars(battle().gameInfo));
+        press("returnBtn");
+        until([] { return has<SelectCustom>() && !has<ShieldLayer>(); });
+        EXPECT_EQ(starsOnTheMap(level), earned.back());
+    }
+
+    sitDown(3);
+    EXPECT_TRUE(isShown("specialCustom"));
+    EXPECT_EQ(starsOnTheMap(1), earned[0]);
+    EXPECT_EQ(starsOnTheMap(2), earned[1]);
+    EXPECT_EQ(starsOnTheMap(3), 0);
+}
 
 TEST_F(Campaign, AVeteranWinsLevel52To75) {
     S_UserInfo veteran = saved();
