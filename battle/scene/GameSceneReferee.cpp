@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kHitEffectSeconds = 3;
 constexpr float kShakeSeconds = 0.1f;
+constexpr float kShakeSwell = 1.011f;  ///< makes up for the jolt, which would bare the edge of the screen
 constexpr float kResultDelay = 1.5f;
 constexpr int kBossRow = 9;
 
@@ -67,7 +68,9 @@ void GameScene::shakeBackground() {
     const Vec2 jolt{static_cast<float>(randomBelow(7) - 5), static_cast<float>(randomBelow(7) - 5)};
     background->stopAllActions();
     background->setPosition({});
+    background->setScale(1);
     background->run(sequence(moveBy(jolt, kShakeSeconds), moveBy(-jolt, kShakeSeconds)));
+    background->run(sequence(scaleTo(kShakeSwell, kShakeSeconds), scaleTo(1, kShakeSeconds)));
 }
 
 void GameScene::judgeCombo() {

@@ -19,7 +19,8 @@ UnlockShow::UnlockShow(Node* card, std::string_view caption, Callback onClose)
     : shade(addChild(make<ColorLayer>(colors::kBlack, ShieldLayer::kClear))),
       cardAnimation(addChildAt(kCardPlace, make<Armature>("mammon", "light_1"))) {
     cardAnimation->addChild(card);
-    if (!caption.empty()) cardAnimation->addChildAt(kCaptionPlace, make<Label>(caption, kCaptionFontSize))->setOutline();
+    if (!caption.empty())
+        cardAnimation->addChildAt(kCaptionPlace, make<Label>(caption, kCaptionFontSize))->setOutline();
 
     const Callback close = [this, onClose = std::move(onClose)] {
         run(sequence(delay(kWaitSeconds), removeSelf()));
