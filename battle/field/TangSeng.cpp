@@ -1,6 +1,5 @@
 #include "battle/field/TangSeng.h"
 
-#include "battle/field/Field.h"
 #include "battle/field/SpeechBubble.h"
 #include "battle/scene/GameScene.h"
 #include "battle/state/GamingDate.h"
@@ -55,9 +54,7 @@ void TangSeng::stand() {
 
 void TangSeng::talkTimer() {
     const std::string saying = Tool::formatString("tangseng/talk_%d.png", randomBelow(kSayings) + 1);
-    // He stands behind the fence, which would hide a bubble of his own.
-    Node* bubble = getParent()->addChildAt(getPosition() + kBubblePlace, make<Sprite>(saying), field::kFenceDepth + 1);
-    bubble->run(sequence(repeat(kBubbleRocks, rockBubble()), removeSelf()));
+    addChildAt(kBubblePlace, make<Sprite>(saying))->run(sequence(repeat(kBubbleRocks, rockBubble()), removeSelf()));
 }
 
 void TangSeng::onFrameEvent(std::string_view event) {
