@@ -86,6 +86,16 @@ TEST_F(Defences, AnIceWallHoldsMonstersAndItsShardsHurtThoseNearIt) {
     EXPECT_FALSE(has<HanBingPingZhang>());
 }
 
+TEST_F(Defences, AStandingFenceSheltersTangSengFromBlowsAndArrows) {
+    enter({.kinds = {LangYao, GongJianShou}, .barriers = GameDateManager::getCustomsDate(1).barriers});
+    const auto* monk = find<TangSeng>();
+    walker(LangYao, {monk->getX(), 260});
+    walker(GongJianShou, {monk->getX(), 470});
+    wait(8);
+    EXPECT_LT(fenceHp(0), 100);
+    EXPECT_EQ(monk->getHp(), monk->getMaxHp());
+}
+
 TEST_F(Defences, TheBattleStopsWhenTangSengFalls) {
     enter({.barriers = {{.id = S_CustomBarrier::kTangSeng, .row = 4, .col = 8}}});
     auto* monk = find<TangSeng>();
