@@ -3,10 +3,19 @@
 #include "platform/scene/Notifications.h"
 
 namespace peach {
+namespace {
+
+/// The launcher hides the loaded fruit, so its ring widens into a collar around the barrel.
+constexpr float kLoadedRingScale = 1.6f;
+constexpr Vec2 kLoadedRingPlace{0, 32};
+constexpr float kRingGrowthDelay = 0.8f;
+constexpr float kRingGrowthSeconds = 0.2f;
+
+}  // namespace
 
 void BobbleFruit::setFruitColor(Enum_Color colour) {
     fruitColour = colour;
-    addArmatureAt(kColourRingPlace, makeColourRing(colour), this);
+    ringAnimation = addArmatureAt(kColourRingPlace, makeColourRing(colour), this);
 }
 
 void BobbleFruit::setlocation(int slot) {
@@ -20,7 +29,9 @@ void BobbleFruit::nextLocation() {
 }
 
 void BobbleFruit::announceIfLoaded() {
-    if (getLocation() == kLoadedSlot) Notifications::post(kLoadedNotice, this);
+    if (getLocation() != kLoadedSlot) return;
+    ringAnimation->run(sequence(delay(kRingGrowthDelay), spawn(scaleTo(kLoadedRingScale, kRingGrowthSeconds), moveTo(kLoadedRingPlace, kRingGrowthSeconds))));
+    Notifications::post(kLoadedNotice, this);
 }
 
 }  // namespace peach

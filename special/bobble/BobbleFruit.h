@@ -21,6 +21,7 @@ private:
     void announceIfLoaded();
 
     Enum_Color fruitColour = Enum_Color::Red0;
+    Ref<Armature> ringAnimation;
 };
 
 }  // namespace peach

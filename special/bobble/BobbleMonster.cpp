@@ -8,6 +8,10 @@
 namespace peach {
 namespace {
 
+/// The fence hides the feet of a monster that stands at it, so the ring rises to where its colour can be seen.
+constexpr Vec2 kRaisedRingPlace{0, 66};
+constexpr float kRingChangeSeconds = 0.3f;
+
 BobbleScene& scene() {
     return BobbleGamingDate::getInstance().getScene<BobbleScene>();
 }
@@ -23,6 +27,17 @@ void BobbleMonster::setBuff(Enum_MonsterBuff buff) {
     if (buff != Enum_MonsterBuff::Appear) return;
     ring = addArmatureAt(kColourRingPlace, makeColourRing(colour), this);
     ring->setOpacity(0);
+}
+
+void BobbleMonster::setState(Enum_MonsterState next) {
+    MarchingMonster::setState(next);
+    if (next == Enum_MonsterState::Attack) ring->run(moveTo(kRaisedRingPlace, kRingChangeSeconds));
+}
+
+void BobbleMonster::dropOut() {
+    leaveField();
+    ring->stopAllActions();
+    ring->run(fadeOut(kRingChangeSeconds));
 }
 
 void BobbleMonster::enterField() {
@@ -59,13 +74,13 @@ void BobbleMonster::onFrameEvent(std::string_view event) {
 void BobbleMonster::explode() {
     playSound(Sfx::SlimeBurst);
     setState(Enum_MonsterState::Dead);
-    leaveField();
+    dropOut();
     damageFence();
     scene().subMonster();
 }
 
 void BobbleMonster::dead() {
-    leaveField();
+    dropOut();
     collapse();
     scene().monsterDead(colour);
 }

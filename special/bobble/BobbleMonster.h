@@ -12,6 +12,7 @@ public:
     BobbleMonster(MarchGamingDate& state, Enum_Color ringColour) : MarchingMonster(state), colour(ringColour) {}
 
     void initMonster(const S_CustomMoster& record) override;
+    void setState(Enum_MonsterState next) override;
 
     Enum_Color getColour() const { return colour; }
 
@@ -21,6 +22,7 @@ private:
     void steer() override;
     bool isOnPatrol() const;
     void onFrameEvent(std::string_view event) override;
+    void dropOut();
     void explode();
     void dead() override;
 

@@ -24,7 +24,7 @@ constexpr int kFruit = 20;
 constexpr Vec2 kFruitPlace{55, 150};
 constexpr Vec2 kBoxPlace{285, 60};
 constexpr float kBoxScale = 0.8f;
-constexpr Vec2 kGlowPlace{0, -120};
+constexpr Vec2 kGlowPlace{-15, -120};
 constexpr float kGlowScale = 0.6f;
 
 constexpr float kNewStarDelay = 0.3f;
@@ -76,8 +76,11 @@ void RewardBoxPanel::showBox(const TrialPrize& prize) {
     // The glyph after the 9 is the multiplication sign.
     auto* label = board->find<TextAtlas>("rewardNum");
     label->setText(Tool::formatString(":%d", prize.rewardAmount));
-    label->find<ImageView>("rewardIcon")->setPicture(prize.rewardIcon);
-    label->addChildAt(kGlowPlace, make<Armature>("moneyTree", "BGEffect_2"), z::kGlow)->setScale(kGlowScale);
+    const Vec2 foot{label->getSize().centre().x, 0};
+    auto* icon = label->find<ImageView>("rewardIcon");
+    icon->setPicture(prize.rewardIcon);
+    icon->setX(foot.x);
+    label->addChildAt(foot + kGlowPlace, make<Armature>("moneyTree", "BGEffect_2"), z::kGlow)->setScale(kGlowScale);
     label->setScale(0);
     rewardLabel = label;
 }
@@ -86,7 +89,7 @@ void RewardBoxPanel::openBox() {
     playSound(Sfx::ChestOpen);
     rewardBox->play(isGolden ? "normalGoldBoxOpen" : "normalSilverBoxOpen");
     rewardLabel->run(scaleTo(1, kRevealSeconds));
-    board->find("openHint")->setVisible(false);
+    for (const auto hint : {"mystery", "openHint"}) board->find(hint)->setVisible(false);
     board->find("closeHint")->setVisible(true);
     awaitTap([this] { close(); });
 }

@@ -9,13 +9,13 @@
 namespace peach {
 namespace {
 
-constexpr int kLastSilverLevel = 15;
+constexpr int kLastSilverLevel = special_level::kWhackAMole;
 constexpr int kRewardPanelZ = 50;
 constexpr float kRewardPanelDelay = 1;
 
-/// The mini-games are played on every twelfth level from level 3 on, and count from 1.
-constexpr int placeAmongMiniGames(int level) {
-    return (level - 3) / 12 + 1;
+/// Counted from 1.
+int placeAmongMiniGames(int level) {
+    return static_cast<int>(std::ranges::count_if(special_level::kAll, [level](int other) { return other <= level; }));
 }
 
 }  // namespace

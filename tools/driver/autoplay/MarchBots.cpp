@@ -23,14 +23,14 @@ std::vector<Mark> getMarks(const MarchGamingDate& game, const std::function<floa
     return marks;
 }
 
-bool isAtFence(const MarchingMonster& monster) {
-    return monster.getY() <= field::kFenceLine;
+bool isNearFence(const MarchingMonster& monster) {
+    return monster.getY() <= field::kFenceLine + 2 * field::kCell;
 }
 
 /// Whether nothing is to be gained by waiting.
 bool mustShoot(const MarchGamingDate& game) {
     return game.waitingMonsters.empty() ||
-           std::ranges::any_of(game.fieldMonsters, [](const MarchingMonster* monster) { return isAtFence(*monster); });
+           std::ranges::any_of(game.fieldMonsters, [](const MarchingMonster* monster) { return isNearFence(*monster); });
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ BowlingBot::BowlingBot(Driver& hand) : MiniGameBot(hand, BowlingGamingDate::getI
 
 void BowlingBot::playTurn() {
     const auto& game = BowlingGamingDate::getInstance();
-    const auto worthOf = [](const MarchingMonster& monster) { return isAtFence(monster) ? kGoodBowl : 1.f; };
+    const auto worthOf = [](const MarchingMonster& monster) { return isNearFence(monster) ? kGoodBowl : 1.f; };
     const int wanted = mustShoot(game) ? 1 : std::min(kGoodBowl, game.getScene<MarchScene>().getMonsterNum());
 
     const auto sight = [&](Enum_BulletState kind) {

@@ -4,7 +4,7 @@
 
 namespace peach {
 
-/// Plays bowling. It lets the formation come on until one shot can take its share, unless the fence is under attack.
+/// Plays bowling. It lets the formation come on until one shot can take its share, unless the fence is in danger.
 class BowlingBot final : public MiniGameBot {
 public:
     explicit BowlingBot(Driver& hand);
