@@ -30,7 +30,8 @@ void BobbleFruit::nextLocation() {
 
 void BobbleFruit::announceIfLoaded() {
     if (getLocation() != kLoadedSlot) return;
-    ringAnimation->run(sequence(delay(kRingGrowthDelay), spawn(scaleTo(kLoadedRingScale, kRingGrowthSeconds), moveTo(kLoadedRingPlace, kRingGrowthSeconds))));
+    ringAnimation->run(sequence(delay(kRingGrowthDelay), spawn(scaleTo(kLoadedRingScale, kRingGrowthSeconds),
+                                                               moveTo(kLoadedRingPlace, kRingGrowthSeconds))));
     Notifications::post(kLoadedNotice, this);
 }
 

@@ -10,7 +10,7 @@ namespace peach {
 /// The play state of colour matching: monsters and fruits wear rings, and a fruit kills only a monster of its colour.
 class BobbleGamingDate final : public MarchGamingDate, public Singleton<BobbleGamingDate> {
 public:
-    static constexpr int kLevel = 51;
+    static constexpr int kLevel = special_level::kBobble;
 
     BobbleGamingDate();
 

@@ -8,8 +8,8 @@
 namespace peach {
 namespace {
 
-/// The fence hides the feet of a monster that stands at it, so the ring rises to where its colour can be seen.
-constexpr Vec2 kRaisedRingPlace{0, 66};
+/// The fence hides the feet of a monster that stands at it, so the ring rises this far above its hit box.
+constexpr float kHaloGap = 26;
 constexpr float kRingChangeSeconds = 0.3f;
 
 BobbleScene& scene() {
@@ -31,7 +31,8 @@ void BobbleMonster::setBuff(Enum_MonsterBuff buff) {
 
 void BobbleMonster::setState(Enum_MonsterState next) {
     MarchingMonster::setState(next);
-    if (next == Enum_MonsterState::Attack) ring->run(moveTo(kRaisedRingPlace, kRingChangeSeconds));
+    if (next != Enum_MonsterState::Attack) return;
+    ring->run(moveTo({0, getHitBox().size.height + kHaloGap}, kRingChangeSeconds));
 }
 
 void BobbleMonster::dropOut() {

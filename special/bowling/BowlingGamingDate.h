@@ -9,7 +9,7 @@ namespace peach {
 /// The play state of bowling: few shots against many monsters, but each shot kills all that stand in its line.
 class BowlingGamingDate final : public MarchGamingDate, public Singleton<BowlingGamingDate> {
 public:
-    static constexpr int kLevel = 27;
+    static constexpr int kLevel = special_level::kBowling;
 
     BowlingGamingDate();
 

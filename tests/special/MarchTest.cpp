@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "battle/field/Field.h"
+#include "foundation/data/ReadJson.h"
+#include "foundation/net/ServerSettings.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "special/bobble/BobbleGunLayer.h"
 #include "special/bobble/BobbleMonster.h"
 #include "special/bowling/BowlingGamingDate.h"
 #include "special/common/SpecialPauseLayer.h"
-#include "foundation/data/ReadJson.h"
-#include "foundation/net/ServerSettings.h"
 #include "tests/special/MiniGameTest.h"
 #include "tools/driver/autoplay/Autoplay.h"
 #include "tools/stub-server/StubServer.h"

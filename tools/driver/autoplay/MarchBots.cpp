@@ -29,8 +29,9 @@ bool isNearFence(const MarchingMonster& monster) {
 
 /// Whether nothing is to be gained by waiting.
 bool mustShoot(const MarchGamingDate& game) {
-    return game.waitingMonsters.empty() ||
-           std::ranges::any_of(game.fieldMonsters, [](const MarchingMonster* monster) { return isNearFence(*monster); });
+    return game.waitingMonsters.empty() || std::ranges::any_of(game.fieldMonsters, [](const MarchingMonster* monster) {
+               return isNearFence(*monster);
+           });
 }
 
 }  // namespace
