@@ -1,0 +1,72 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/Audio.h"
+#include "tests/support/SandboxTest.h"
+
+namespace peach {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto kEffect = "engine/engine_71.ogg";
+constexpr auto kTune = "music/music_1.mp3";
+
+class AudioTest : public SandboxTest {
+protected:
+    void openDevice(const char* driver) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        audio.openDevice();
+        logged.clear();
+    }
+
+    Audio& audio = Audio::getInstance();
+};
+
+TEST_F(AudioTest, TheMusicKeepsItsStateWithOrWithoutADevice) {
+    Assets::getInstance().setRoot(PEACH_ASSET_DIR);
+    for (const char* driver : {"none", "dummy"}) {
+        SCOPED_TRACE(driver);
+        openDevice(driver);
+        audio.playMusic(kTune, true);
+        EXPECT_TRUE(audio.isMusicPlaying());
+        audio.pauseMusic();
+        EXPECT_FALSE(audio.isMusicPlaying());
+        audio.rewindMusic();
+        EXPECT_TRUE(audio.isMusicPlaying());
+        audio.stopMusic();
+        EXPECT_FALSE(audio.isMusicPlaying());
+        EXPECT_THAT(audio.takePlayedFiles(), ElementsAre(kTune, kTune));
+    }
+}
+
+TEST_F(AudioTest, AHandleStopsOnlyItsOwnEffectAndACrowdOfOneEffectIsThinned) {
+    Assets::getInstance().setRoot(PEACH_ASSET_DIR);
+    openDevice("dummy");
+    const auto voices = [] { return Mix_Playing(-1); };
+
+    const EffectHandle stale = audio.playEffect(kEffect);
+    audio.stopEffect(stale);
+    EXPECT_EQ(voices(), 0);
+
+    for (int hit = 0; hit < 40; ++hit) audio.playEffect(kEffect);
+    audio.stopEffect(stale);
+    audio.stopEffect(kNoEffect);
+    EXPECT_EQ(voices(), 3);
+}
+
+TEST_F(AudioTest, AMissingOrDamagedFileIsLoggedAndSilent) {
+    writeAsset("damaged.ogg", "OggS, and then nothing of the kind");
+    writeAsset("damaged.mp3", "");
+    openDevice("dummy");
+
+    EXPECT_EQ(audio.playEffect("absent.ogg"), kNoEffect);
+    audio.playEffect("damaged.ogg");
+    audio.playMusic("damaged.mp3", true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("absent.ogg"), HasSubstr("damaged.ogg"), HasSubstr("damaged.mp3")));
+}
+
+}  // namespace
+}  // namespace peach

@@ -1,0 +1,220 @@
+#include <SDL_image.h>
+
+#include "platform/graphics/Pictures.h"
+#include "platform/nodes/ClippingNode.h"
+#include "platform/nodes/ColorLayer.h"
+#include "platform/nodes/DigitLabel.h"
+#include "platform/nodes/NineSlice.h"
+#include "platform/nodes/ProgressBar.h"
+#include "platform/widgets/Panel.h"
+#include "tests/platform/PixelTest.h"
+
+namespace peach {
+namespace {
+
+using namespace colors;
+
+/// OpenGL and the software renderer must draw the same.
+class CanvasTest : public PixelTest, public testing::WithParamInterface<Offscreen::Rasterizer> {
+protected:
+    CanvasTest() : PixelTest(GetParam()) {}
+
+    Sprite* square(Vec2 at, Color color, Node* parent, int z = 0) {
+        Sprite* sprite = parent->addChildAt(at, make<Sprite>("white.png"), z);
+        sprite->setColor(color);
+        return sprite;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rasterizers, CanvasTest,
+                         testing::Values(Offscreen::Rasterizer::Best, Offscreen::Rasterizer::Software),
+                         [](const auto& each) { return each.index == 0 ? "Best" : "Software"; });
+
+TEST_P(CanvasTest, APictureStandsUprightOnItsAnchorAndTurnsClockwise) {
+    writeTiles("quarters.png", {{kRed, kGreen}, {kBlue, kWhite}});
+    scene->addChildAt({100, 100}, make<Sprite>("quarters.png"));
+    scene->addChildAt({200, 100}, make<Sprite>("quarters.png"))->setAnchor(anchor::kBottomLeft);
+    scene->addChildAt({300, 100}, make<Sprite>("quarters.png"))->setRotation(90);
+    scene->addChildAt({400, 100}, make<Sprite>("quarters.png"))->setScaleX(-1);
+
+    expectColors({{{95, 105}, kRed},
+                  {{109, 109}, kGreen},
+                  {{90, 90}, kBlue},
+                  {{110, 105}, kBlack},
+                  {{95, 89}, kBlack},
+                  {{205, 115}, kRed},
+                  {{199, 105}, kBlack},
+                  {{305, 105}, kRed},
+                  {{295, 105}, kBlue},
+                  {{405, 105}, kRed}});
+}
+
+TEST_P(CanvasTest, ChildrenAreDrawnByDepthThenByArrivalAndNegativeOnesBehindTheParent) {
+    Sprite* parent = square({100, 100}, kRed, scene);
+    square({20, 10}, kBlue, parent, -1);
+    square({200, 100}, kGreen, scene, 2);
+    Sprite* climber = square({200, 100}, kRed, scene, 1);
+    square({300, 100}, kRed, scene);
+    square({300, 100}, kBlue, scene);
+    expectColors({{{105, 100}, kRed}, {{115, 100}, kBlue}, {{200, 100}, kGreen}, {{300, 100}, kBlue}});
+
+    climber->setZOrder(3);
+    expectColors({{{200, 100}, kRed}});
+}
+
+TEST_P(CanvasTest, OpacityAndTintReachChildrenOnlyWhereTheyCascade) {
+    Sprite* parent = square({100, 100}, kRed, scene);
+    parent->setOpacity(128);
+    square({50, 10}, kWhite, parent);
+    expectColors({{{100, 100}, {128, 0, 0}}, {{140, 100}, kWhite}});
+
+    parent->setCascadeOpacity(true);
+    expectColors({{{140, 100}, {128, 128, 128}}});
+    parent->setCascadeColor(true);
+    expectColors({{{140, 100}, {128, 0, 0}}});
+}
+
+TEST_P(CanvasTest, AVeilHasAHoleInTheShapeOfItsStencil) {
+    writeTiles("diagonal.png", {{kRed, kClear}, {kClear, kRed}});
+    scene->addChild(make<ColorLayer>(kWhite));
+    auto* stencil = make<Sprite>("diagonal.png");
+    stencil->setPosition(100, 100);
+    stencil->setScale(2);
+    scene->addChild(make<ClippingNode>(stencil))->addChild(make<ColorLayer>(Color{0, 0, 200}, 128));
+    square({300, 300}, kGreen, scene);
+
+    constexpr Color kVeiled{127, 127, 227};
+    expectColors(
+        {{{90, 110}, kWhite}, {{115, 85}, kWhite}, {{110, 110}, kVeiled}, {{400, 800}, kVeiled}, {{300, 300}, kGreen}});
+}
+
+TEST_P(CanvasTest, ClipsNestAndEndWithTheirNode) {
+    const auto clippedPanel = [](Vec2 at, Node* parent) {
+        Panel* panel = parent->addChildAt(at, make<Panel>());
+        panel->setSize({100, 100});
+        panel->setClipping(true);
+        return panel;
+    };
+    Panel* outer = clippedPanel({100, 100}, scene);
+    square({50, 50}, kRed, clippedPanel({50, 50}, outer))->setScale(20);
+    square({0, 0}, kRed, clippedPanel({150, 0}, outer));
+    square({0, 0}, kGreen, outer);
+    square({300, 300}, kBlue, scene);
+
+    expectColors({{{150, 150}, kRed},
+                  {{199, 199}, kRed},
+                  {{149, 175}, kBlack},
+                  {{200, 175}, kBlack},
+                  {{255, 105}, kBlack},
+                  {{105, 105}, kGreen},
+                  {{95, 105}, kBlack},
+                  {{300, 300}, kBlue}});
+}
+
+TEST_P(CanvasTest, ANineSliceKeepsItsBordersUntilTheyNoLongerFit) {
+    writeTiles("frame.png", {{kRed, kGreen, kGreen}, {kGreen, kWhite, kGreen}, {kGreen, kGreen, kBlue}});
+    scene->addChildAt({200, 200}, make<NineSlice>("frame.png"))->setSize({200, 100});
+    scene->addChildAt({400, 200}, make<NineSlice>("frame.png"))->setSize({10, 100});
+
+    expectColors({{{107, 243}, kRed},
+                  {{125, 245}, kGreen},
+                  {{125, 230}, kWhite},
+                  {{293, 157}, kBlue},
+                  {{396, 245}, kRed},
+                  {{403, 245}, kGreen},
+                  {{406, 245}, kBlack}});
+}
+
+TEST_P(CanvasTest, ABarIsCutNotSqueezedAndDigitsComeFromTheirStrip) {
+    writeTiles("strip.png", {{kRed, kGreen, kBlue, kWhite}});
+    scene->addChildAt({120, 100}, make<ProgressBar>("strip.png"))->setPercent(50);
+    scene->addChildAt({220, 100}, make<DigitLabel>("2-90", "strip.png", Size{10, 10}));
+
+    expectColors({{{107, 100}, kRed},
+                  {{117, 100}, kGreen},
+                  {{121, 100}, kBlack},
+                  {{205, 100}, kBlue},
+                  {{215, 100}, kBlack},
+                  {{225, 100}, kBlack},
+                  {{235, 100}, kRed}});
+}
+
+using PictureTest = PixelTest;
+
+TEST_F(PictureTest, NeitherNeighboursOnThePageNorClearPixelsDarkenAnEdge) {
+    writeSquare("black.png", kBlack);
+    writeTiles("holed.png", {{kWhite, kClear}, {kClear, kWhite}});
+    scene->addChildAt({20, 20}, make<Sprite>("black.png"));
+    scene->addChild(make<ColorLayer>(kWhite));
+    for (const float scale : {7.3f, 0.6f, 0.2f}) {
+        Sprite* sprite = scene->addChildAt(screen::kCentre, make<Sprite>("holed.png"));
+        sprite->setScale(scale);
+        sprite->setRotation(20);
+    }
+    EXPECT_EQ(areaUnlike(kWhite), Rect{});
+}
+
+TEST_F(PictureTest, FinePatternsAverageOutWhenDrawnSmall) {
+    Bitmap stripes(200, 200, {0, 0, 0, kOpaque});
+    for (int y = 0; y < stripes.getHeight(); y += 4) std::fill_n(&stripes.at(0, y), 200, Pixel{255, 255, 255, kOpaque});
+    stripes.savePng(assetFolder.getPath() / "stripes.png");
+    scene->addChildAt({100, 100}, make<Sprite>("stripes.png"))->setScale(0.23f);
+
+    constexpr Color kMean{64, 64, 64};
+    expectColors({{{100, 95}, kMean}, {{100, 98}, kMean}, {{100, 101}, kMean}, {{100, 106}, kMean}});
+}
+
+TEST_F(PictureTest, OneInUseOutlivesTheCacheAndTheRenderer) {
+    Sprite* sprite = scene->addChildAt({100, 100}, make<Sprite>("white.png"));
+    writeSquare("unused.png", kRed);
+    const Weak<Picture> unused = Pictures::getInstance().get("unused.png");
+    expectColors({{{100, 100}, kWhite}});
+
+    Pictures::getInstance().clear();
+    frames(1);
+    EXPECT_EQ(unused.get(), nullptr);
+    EXPECT_EQ(Pictures::getInstance().get("white.png"), &sprite->getPicture());
+
+    reopen({});
+    expectColors({{{100, 100}, kWhite}});
+}
+
+TEST_F(PictureTest, AWindowDecodesAsItLoadsAndHeadlessPlayOnlyWhenItDraws) {
+    for (const auto loading : {Canvas::Loading::AtOnce, Canvas::Loading::WhenDrawn}) {
+        reopen({.loading = loading});
+        writeSquare("changing.png", kRed);
+        scene->addChildAt({100, 100}, make<Sprite>("changing.png"));
+        writeSquare("changing.png", kGreen);
+        expectColors({{{100, 100}, loading == Canvas::Loading::AtOnce ? kRed : kGreen}});
+    }
+}
+
+TEST_F(PictureTest, AJpegIsMeasuredFromItsHeader) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 50, 0, SDL_PIXELFORMAT_RGB24);
+    IMG_SaveJPG(surface, (assetFolder.getPath() / "photo.jpg").c_str(), 90);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(make<Sprite>("photo.jpg")->getSize(), (Size{300, 25}));
+}
+
+TEST_F(PictureTest, ABadFileIsLoggedOnceByNameAndDrawsNothing) {
+    const std::string png = *Assets::getInstance().read("white.png");
+    writeAsset("empty.png", "");
+    writeAsset("text.png", "This is not a picture at all, although it is long enough.");
+    writeAsset("header.png", png.substr(0, 20));
+    writeAsset("truncated.png", png.substr(0, 45));
+    writeAsset("huge.png", png.substr(0, 16) + "\x7f" + png.substr(17));
+    writeAsset("cut.jpg", "\xff\xd8\xff\xe0\x10");
+
+    for (const auto name :
+         {"absent.png", "empty.png", "text.png", "header.png", "truncated.png", "huge.png", "cut.jpg"}) {
+        logged.clear();
+        for (int time = 0; time < 2; ++time) {
+            scene->addChildAt({100, 100}, make<NineSlice>(name))->setSize({50, 50});
+            expectColors({{{100, 100}, kBlack}});
+        }
+        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(name)));
+    }
+}
+
+}  // namespace
+}  // namespace peach
