@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the optional build accelerators.
 
 option(PEACH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(PEACH_FUZZ "Build the fuzzers, which takes Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,10 @@ if(PEACH_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
     add_library(keep-libraries-loaded OBJECT cmake/KeepLibrariesLoaded.cpp)
     link_libraries($<TARGET_OBJECTS:keep-libraries-loaded>)
+endif()
+
+if(PEACH_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
