@@ -24,6 +24,7 @@ void connectRoutes() {
     routes.handbook = HandbookScene::createScene;
     routes.openLuxuryOffer = [](BaseScene& screen) { openOffer<LuxuryLayer>(screen, screen.userInfo); };
     routes.haveGuide = GuideLayer::haveGuide;
+    routes.openGuide = GuideLayer::open;
 }
 
 }  // namespace peach

@@ -4,6 +4,7 @@
 
 #include "battle/field/Field.h"
 #include "enemies/BaseMonster.h"
+#include "enemies/MonsterRules.h"
 #include "platform/core/Random.h"
 
 namespace peach {
@@ -22,11 +23,6 @@ constexpr int kFlashes = 2;
 constexpr int kBurnZ = 16;
 constexpr float kBurnSeconds = 2;
 constexpr float kRepelSeconds = 0.5f;
-
-/// Shields, claws and pitchforks carry no purse.
-constexpr bool isLifeless(Enum_MonsterName kind) {
-    return kind == Enum_MonsterName::DunPai || kind == Enum_MonsterName::BaiGuZhua || kind == Enum_MonsterName::JvCha;
-}
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 #include "battle/scene/GameScene.h"
 #include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
-#include "battle/tutorial/GuideLayer.h"
+#include "foundation/data/GuideInfo.h"
+#include "foundation/ui/Routes.h"
 #include "enemies/BaseMonster.h"
 #include "enemies/projectiles/BaseMonsterBullet.h"
 #include "foundation/sound/SoundManager.h"
@@ -109,7 +110,7 @@ void BaseMonster::enterField() {
 
 void BaseMonster::breakThrough() {
     GameScene& scene = *battle().gameScene;
-    if (battle().reviveLeft != 0 && !GuideLayer::haveGuide(Enum_GuideState::PvpGuide)) {
+    if (battle().reviveLeft != 0 && !routes().haveGuide(Enum_GuideState::PvpGuide)) {
         scene.pay(Enum_PayName::Revive);
     } else {
         scene.gameIsEnd(false);

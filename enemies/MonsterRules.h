@@ -2,7 +2,7 @@
 
 #include "foundation/data/Monsters.h"
 
-// How monsters grow stronger as the game goes on.
+// How monsters grow stronger as the game goes on, and which of them are worth robbing.
 
 namespace peach {
 
@@ -14,5 +14,10 @@ float timedHpFactor(int waveLevel, int waveStep);
 
 /// In the timed mode every monster takes this many times as long between its blows.
 inline constexpr float kTimedIntervalFactor = 2;
+
+/// Shields, claws and pitchforks carry no purse.
+constexpr bool isLifeless(Enum_MonsterName kind) {
+    return kind == Enum_MonsterName::DunPai || kind == Enum_MonsterName::BaiGuZhua || kind == Enum_MonsterName::JvCha;
+}
 
 }  // namespace peach

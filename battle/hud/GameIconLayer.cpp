@@ -6,7 +6,8 @@
 #include "battle/scene/GameScene.h"
 #include "battle/scene/Lands.h"
 #include "battle/state/GamingDate.h"
-#include "battle/tutorial/GuideLayer.h"
+#include "foundation/data/GuideInfo.h"
+#include "foundation/ui/Routes.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
@@ -51,7 +52,7 @@ void GameIconLayer::init() {
 
     Widget* stop = panel->find("stop");
     stop->onClick(this, &GameIconLayer::touStop);
-    stop->setVisible(!GuideLayer::haveGuide(Enum_GuideState::PvpGuide));
+    stop->setVisible(!routes().haveGuide(Enum_GuideState::PvpGuide));
 
     initProgressBar();
     initPropButtons();

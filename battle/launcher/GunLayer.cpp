@@ -10,6 +10,7 @@
 #include "enemies/projectiles/BaseMonsterBullet.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
+#include "foundation/ui/Routes.h"
 
 namespace peach {
 namespace {
@@ -39,6 +40,11 @@ void GunLayer::setBeans(int count) {
     beansByFruit[currentFruitName] = count;
     gun->showBurstLight(count == kFullBeans);
     BaseGunLayer::setBeans(count);
+    if (count == kFullBeans && routes().haveGuide(Enum_GuideState::Storage)) routes().openGuide(*battle().gameScene);
+}
+
+float GunLayer::exchangeStorageTime(float seconds) {
+    return std::exchange(currentFruit.fruitDate.storageTime, seconds);
 }
 
 void GunLayer::showHint(std::string_view key) {

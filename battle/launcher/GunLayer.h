@@ -40,6 +40,7 @@ public:
     void monsterReleaseSkill(Enum_MonsterSkill skill, BaseMonster* caster, int argument = 0);
     void forgetMonsterBullet(const BaseMonsterBullet* bullet);
 
+    const S_FruitInfo& getCurrentFruit() const { return currentFruit; }
     Enum_FruitName getCurrentFruitName() const { return currentFruitName; }
     const std::vector<Ref<Button>>& getSwitchButtons() const { return switchButtons; }
 
@@ -47,13 +48,18 @@ public:
     bool isChargeOnly() const { return chargeOnly; }
     void setChargeOnly(bool value) { chargeOnly = value; }
 
+    /// Changes how long the loaded fruit takes to charge, and returns how long it took.
+    float exchangeStorageTime(float seconds);
+
+    // The tutorial hands touches on to these.
+    bool onTouchBegan(Vec2 point) override;
+    void onTouchMoved(Vec2 point) override;
+    void onTouchEnded(Vec2 point) override;
+
     /// Shows a text of "fonts/info.xml" over the field.
     void showHint(std::string_view key);
 
 private:
-    bool onTouchBegan(Vec2 point) override;
-    void onTouchMoved(Vec2 point) override;
-    void onTouchEnded(Vec2 point) override;
     std::vector<Ref<BaseNode>> getGameObjects() const override;
 
     void setFruitInfo(Enum_FruitName fruit);

@@ -10,7 +10,7 @@
 #include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
 #include "battle/state/Results.h"
-#include "battle/tutorial/GuideLayer.h"
+#include "foundation/data/GuideInfo.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/sound/SoundManager.h"
@@ -143,7 +143,7 @@ void EndLayer::onScoreCounted() {
 
 void EndLayer::onGoldCounted() {
     actionEnd();
-    if (timedMode && GuideLayer::haveGuide(Enum_GuideState::PvpGuide)) routes().openGuide(*this);
+    if (timedMode && routes().haveGuide(Enum_GuideState::PvpGuide)) routes().openGuide(*this);
     if (std::exchange(risePending, false) && riseLayer && riseLayer->getParent()) riseLayer->startAnimation();
 }
 

@@ -11,7 +11,7 @@
 #include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
 #include "battle/state/Scoring.h"
-#include "battle/tutorial/GuideLayer.h"
+#include "foundation/data/GuideInfo.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
@@ -93,7 +93,7 @@ bool PropsLayer::onTouchBegan(Vec2 point) {
     const Enum_PropsName prop = getSelectedProp();
     if (isSoldInBattle(prop)) {
         playSound(Sfx::ButtonOpen);
-        if (GuideLayer::haveGuide(chapterOf(prop))) routes().openGuide(*battle().gameScene);
+        if (routes().haveGuide(chapterOf(prop))) routes().openGuide(*battle().gameScene);
     }
     battle().gameIconLayer->selsectProps(true, *selectedButton);
     dragIcon = make<Sprite>(GetRandomGoods::getPropsFile(prop));

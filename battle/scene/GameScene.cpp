@@ -12,7 +12,7 @@
 #include "battle/scene/LevelBanner.h"
 #include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
-#include "battle/tutorial/GuideLayer.h"
+#include "foundation/data/GuideInfo.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/BaseLoadingLayer.h"
 #include "foundation/ui/Routes.h"
@@ -58,7 +58,7 @@ void GameScene::initInfo() {
 
 void GameScene::onEnter() {
     using enum Enum_GuideState;
-    if (std::ranges::any_of(std::array{PvpGuide, Pear, Pineapple}, GuideLayer::haveGuide)) {
+    if (std::ranges::any_of(std::array{PvpGuide, Pear, Pineapple}, routes().haveGuide)) {
         routes().openGuide(*this);
     } else {
         startInfo();

@@ -10,7 +10,8 @@
 #include "battle/props/PropsLayer.h"
 #include "battle/scene/GameScene.h"
 #include "battle/state/GamingDate.h"
-#include "battle/tutorial/GuideLayer.h"
+#include "foundation/data/GuideInfo.h"
+#include "foundation/ui/Routes.h"
 #include "enemies/bosses/JvCha.h"
 #include "enemies/bosses/NiuMoWang.h"
 #include "enemies/bosses/Tornado.h"
@@ -183,7 +184,7 @@ void MonsterLayer::slideColumn() {
         if (hasArrived(monster)) monster->setState(Enum_MonsterState::Walk);
     }
     const bool isAnyNew = std::erase_if(columnMonsters, hasArrived) > 0;
-    if (isAnyNew && battle().fieldMonsters.size() >= kCrowd && !GuideLayer::haveGuide(Enum_GuideState::PvpGuide)) {
+    if (isAnyNew && battle().fieldMonsters.size() >= kCrowd && !routes().haveGuide(Enum_GuideState::PvpGuide)) {
         battle().gameIconLayer->showFinger(true);
     }
 }

@@ -192,7 +192,7 @@ void MainScene::startTutorial() {
     guide.kind = Enum_GuideState::PvpGuide;
     guide.launchFlag = false;
     data.setGuideInfo(guide);
-    if (routes().openGuide) routes().openGuide(*this);
+    routes().openGuide(*this);
 }
 
 void MainScene::refreshSoundButton() {

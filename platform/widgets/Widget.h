@@ -51,6 +51,9 @@ public:
         onClick(std::bind_front(handler, owner));
     }
 
+    /// Tells the handler of a release inside the widget, without a touch.
+    void click() { report(TouchPhase::Ended); }
+
     /// The touch that the handler is being told about.
     const Touch& getTouch() const { return touch; }
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/KeyValueStore.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tools/driver/TemporaryFolder.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/SceneSearch.h"
 

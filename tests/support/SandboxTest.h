@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 #include "platform/io/KeyValueStore.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tools/driver/TemporaryFolder.h"
 
 namespace peach {
 

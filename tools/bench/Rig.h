@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/shell/Offscreen.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tools/driver/TemporaryFolder.h"
 #include "tools/driver/Driver.h"
 
 namespace peach {
