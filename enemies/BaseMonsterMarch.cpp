@@ -7,11 +7,11 @@
 #include "battle/scene/GameScene.h"
 #include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
-#include "foundation/data/GuideInfo.h"
-#include "foundation/ui/Routes.h"
 #include "enemies/BaseMonster.h"
 #include "enemies/projectiles/BaseMonsterBullet.h"
+#include "foundation/data/GuideInfo.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Routes.h"
 #include "platform/core/Random.h"
 
 namespace peach {

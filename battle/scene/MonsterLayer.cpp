@@ -10,12 +10,12 @@
 #include "battle/props/PropsLayer.h"
 #include "battle/scene/GameScene.h"
 #include "battle/state/GamingDate.h"
-#include "foundation/data/GuideInfo.h"
-#include "foundation/ui/Routes.h"
 #include "enemies/bosses/JvCha.h"
 #include "enemies/bosses/NiuMoWang.h"
 #include "enemies/bosses/Tornado.h"
 #include "enemies/projectiles/BaseMonsterBullet.h"
+#include "foundation/data/GuideInfo.h"
+#include "foundation/ui/Routes.h"
 #include "platform/core/Random.h"
 
 namespace peach {

@@ -156,7 +156,8 @@ void GuideLayer::carry(Enum_FruitName fruit) {
 void GuideLayer::buyPears() {
     SelectFruitScene& selection = getFruitSelection();
     const S_UserInfo& player = selection.userInfo;
-    if (player.copper >= player.fruits.at(Enum_FruitName::Pear).fruitDate.price10) selection.touchBuyFriut(kSmallestPack);
+    if (player.copper >= player.fruits.at(Enum_FruitName::Pear).fruitDate.price10)
+        selection.touchBuyFriut(kSmallestPack);
 }
 
 void GuideLayer::pointAtSwitch(Enum_FruitName fruit) {

@@ -63,7 +63,8 @@ void GuideLayer::init() {
                                      .cancelled = ended});
     shield = addChild(make<ShieldLayer>(ShieldLayer::kClear), z::kShield);
 
-    for (const auto file : {"moneyTree/moneyTree", "clickAnimation/clickAnimation"}) Animations::getInstance().load(file);
+    for (const auto file : {"moneyTree/moneyTree", "clickAnimation/clickAnimation"})
+        Animations::getInstance().load(file);
     finger = addArmatureToParent(make<Armature>("clickAnimation", "click", Loop::Forever), this, z::kFinger);
     fingerButton = finger->addChild(makeTouchPad(1));
     fingerButton->setScale(kFingerReach);

@@ -145,7 +145,8 @@ void GuideLayer::startTimedBattle() {
 void GuideLayer::standColumn() {
     for (const int row : kColumnRows) {
         const Vec2 place = field::monsterPlace(row, kColumn);
-        if (std::ranges::count(battle().fieldMonsters, place, &Node::getPosition) == 0) createGuideMonster(row, kColumn);
+        if (std::ranges::count(battle().fieldMonsters, place, &Node::getPosition) == 0)
+            createGuideMonster(row, kColumn);
     }
 }
 

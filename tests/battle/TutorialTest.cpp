@@ -55,12 +55,14 @@ protected:
     }
 
     void look() {
-        if (has<GuideLayer>()) screenshot("g" + std::to_string(toInt(data().getGuideInfo().kind)) + "_" + std::to_string(100 + step()));
+        if (has<GuideLayer>())
+            screenshot("g" + std::to_string(toInt(data().getGuideInfo().kind)) + "_" + std::to_string(100 + step()));
     }
 
     void untilStep(int wanted, Where where = Where::current()) {
         until([wanted] { return step() == wanted; }, kPatienceSeconds, where);
-        wait(0.5f); look();
+        wait(0.5f);
+        look();
     }
 
     void askForHelp() {
@@ -136,8 +138,6 @@ TEST_F(TutorialTest, TheTimedChapterTeachesChargeBurstAndMammonAndLeadsBack) {
     wait(6);
     battle().gameScene->gameIsEnd(false);
     until<EndLayer>();
-    // Without a server the score cannot be sent.
-    until([this] { return tryPress("cancleBtn"); });
     untilStep(pvp_step::kReturnButton);
     tap(finger().getPosition());
     until([] { return !has<EndLayer>(); });
@@ -153,13 +153,17 @@ TEST_F(TutorialTest, TheJourneyChapterLeadsFromTheMenuIntoTheFirstLevel) {
 }
 
 TEST_F(TutorialTest, TheTrialChapterTalksAndLeavesThePanelOpen) {
-    changePlayer([](S_UserInfo& player) { player.furthestCustom = 3; });
+    changePlayer([](S_UserInfo& player) {
+        player.furthestCustom = 3;
+        player.freeTrialTimes = 1;
+    });
     makeDue(SpecialCustom);
     open(SelectCustom::createScene());
     find<SelectCustom>()->visitLevel(3);
     for (int talk = 0; talk < 3; ++talk) {
         ASSERT_TRUE(has<GuideLayer>());
-        wait(1); look();
+        wait(1);
+        look();
         press("enter_1");
     }
     expectChapterIsOver();
@@ -167,7 +171,8 @@ TEST_F(TutorialTest, TheTrialChapterTalksAndLeavesThePanelOpen) {
 }
 
 TEST_F(TutorialTest, AFruitsChapterEndsWithThatFruitLoaded) {
-    for (const auto& [chapter, fruit] : {std::pair{Pear, Enum_FruitName::Pear}, {Pineapple, Enum_FruitName::Pineapple}}) {
+    for (const auto& [chapter, fruit] :
+         {std::pair{Pear, Enum_FruitName::Pear}, {Pineapple, Enum_FruitName::Pineapple}}) {
         restart();
         makeDue(chapter);
         chooseFruitsForLevelTwo();
@@ -199,6 +204,7 @@ TEST_F(TutorialTest, TouchingAPropShowsWhereToDropIt) {
     enter();
     for (const auto& [chapter, prop, dropHeight] : lessons) {
         makeDue(chapter);
+        battle().userInfo.credit(prop, 1);
         const Vec2 button = battle().gameIconLayer->getPropButton(prop).getWorldPosition();
         tap(button);
         EXPECT_EQ(finger().getPosition(), button);

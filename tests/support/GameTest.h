@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/KeyValueStore.h"
-#include "tools/driver/TemporaryFolder.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/SceneSearch.h"
+#include "tools/driver/TemporaryFolder.h"
 
 namespace peach {
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/shell/Offscreen.h"
-#include "tools/driver/TemporaryFolder.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/TemporaryFolder.h"
 
 namespace peach {
 

@@ -1,9 +1,5 @@
 // Kills a process that does nothing but save, over and over, and checks each time what it has left on the disk.
 
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,6 +10,9 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "foundation/data/GameDateManager.h"
 #include "platform/io/KeyValueStore.h"

@@ -12,7 +12,8 @@
 
 namespace peach {
 
-/// Plays one game with no idea of what it is doing. The seed decides the save that it starts from, and all that it does.
+/// Plays one game with no idea of what it is doing. The seed decides the save that it starts from, and all that it
+/// does.
 class RandomPlayer {
 public:
     /// Game time by the class of the screen on which it was spent.

@@ -57,7 +57,8 @@ private:
 
 /// The request that the reply claims to answer, so that a sound reply gets past the first checks.
 SocketComm requestFor(std::string_view reply) {
-    const auto comm = static_cast<SocketComm>(Json::parse(reply.substr(0, reply.find(protocol::kEndOfReply)))["comm"].asInt());
+    const auto comm =
+        static_cast<SocketComm>(Json::parse(reply.substr(0, reply.find(protocol::kEndOfReply)))["comm"].asInt());
     return comm >= SocketComm::FirstLink && comm <= SocketComm::LevelScore ? comm : SocketComm::Login;
 }
 
