@@ -63,11 +63,11 @@ void GuideLayer::pineappleGuide() {
 }
 
 void GuideLayer::specialCustomGuide() {
-    enum { Rules = 2, Fruits, Prize };
+    enum { Rules = 2, Fruits, PlayButton };
     switch (advance()) {
-        case Rules: backgroundMask({240, 560}, 2.6f, 1.3f); return explain("specialCustomGuide_1");
-        case Fruits: backgroundMask({240, 400}, 2.6f, 0.8f); return explain("specialCustomGuide_2");
-        case Prize: backgroundMask({240, 280}, 2.6f, 0.8f); return explain("specialCustomGuide_3");
+        case Rules: backgroundMask({240, 560}, 3, 1.5f); return explain("specialCustomGuide_1");
+        case Fruits: backgroundMask({240, 335}, 3, 1.5f); return explain("specialCustomGuide_2");
+        case PlayButton: backgroundMask({240, 177}, 1.6f, 0.6f); return explain("specialCustomGuide_3");
         default: return finishChapter();
     }
 }
