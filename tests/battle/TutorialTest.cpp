@@ -48,21 +48,14 @@ protected:
     template <class T>
     T* followUntil() {
         for (int taps = 0; taps < 20 && !runUntil([] { return has<T>(); }, 1); ++taps) {
-            look();
             tap(has<GuideLayer>() && finger().getOpacity() > 0 ? finger().getPosition() : Vec2{20, 400});
         }
         return until<T>();
     }
 
-    void look() {
-        if (has<GuideLayer>())
-            screenshot("g" + std::to_string(toInt(data().getGuideInfo().kind)) + "_" + std::to_string(100 + step()));
-    }
-
     void untilStep(int wanted, Where where = Where::current()) {
         until([wanted] { return step() == wanted; }, kPatienceSeconds, where);
         wait(0.5f);
-        look();
     }
 
     void askForHelp() {
@@ -114,7 +107,6 @@ TEST_F(TutorialTest, TheTimedChapterTeachesChargeBurstAndMammonAndLeadsBack) {
     makeDue(PvpGuide);
     open(make<MainScene>());
     followUntil<GuideMonster>();
-    look();
 
     tap(kStraightUp);
     wait(2);
@@ -163,7 +155,6 @@ TEST_F(TutorialTest, TheTrialChapterTalksAndLeavesThePanelOpen) {
     for (int talk = 0; talk < 3; ++talk) {
         ASSERT_TRUE(has<GuideLayer>());
         wait(1);
-        look();
         press("enter_1");
     }
     expectChapterIsOver();
