@@ -1,8 +1,19 @@
+#include <gmock/gmock.h>
+
 #include "foundation/data/GameDateManager.h"
+#include "foundation/net/ServerSettings.h"
+#include "meta/fruitselect/SelectFruitScene.h"
+#include "meta/handbook/HandbookScene.h"
+#include "meta/leaderboards/PvpListLayer.h"
+#include "meta/mainmenu/AboutLayer.h"
+#include "meta/mainmenu/DailyRewardLayer.h"
 #include "meta/mainmenu/MainScene.h"
+#include "meta/moneytree/MoneyTreeScene.h"
 #include "meta/offers/GoldGiftLayer.h"
 #include "meta/offers/LuxuryLayer.h"
+#include "meta/shop/ShopScene.h"
 #include "tests/support/GameTest.h"
+#include "tools/stub-server/StubServer.h"
 
 namespace peach {
 namespace {
@@ -11,6 +22,19 @@ class MainMenuTest : public GameTest {
 protected:
     MainScene* openMenu() { return open(make<MainScene>()); }
     static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
+
+    template <class Screen>
+    void visitAndReturn(std::string_view button, std::initializer_list<std::string_view> wayBack) {
+        press(button);
+        until<Screen>();
+        for (const std::string_view step : wayBack) press(step);
+        until<MainScene>();
+    }
+
+    void openDailyReward() {
+        MainScene* menu = openMenu();
+        menu->addChild(make<DailyRewardLayer>(), 2)->initInfo(&menu->userInfo);
+    }
 };
 
 TEST_F(MainMenuTest, TheStarterGiftIsGivenOnceAndKeptOverARestart) {
@@ -50,6 +74,86 @@ TEST_F(MainMenuTest, TheSettingsUnfoldAndSwitchTheSound) {
     wait(0.5f);
     press("sound");
     EXPECT_EQ(picture("sound"), "FruitUI/main/soundButton_1.png");
+    screenshot("settings");
+
+    press("about");
+    EXPECT_TRUE(has<AboutLayer>());
+    screenshot("about");
+    press("returnBtn");
+    EXPECT_FALSE(has<AboutLayer>());
+
+    const Vec2 soundButton = find("sound")->getWorldPosition();
+    press("set");
+    wait(0.5f);
+    tap(soundButton);
+    EXPECT_EQ(picture("sound"), "FruitUI/main/soundButton_1.png");
+}
+
+TEST_F(MainMenuTest, EveryScreenLeadsBackAndTheOtherButtonsOnlyShowAToast) {
+    openMenu();
+    visitAndReturn<ShopScene>("shop", {"returnBtn", "returnBtn"});
+    visitAndReturn<ShopScene>("goldBackground/add", {"returnBtn", "returnBtn"});
+    visitAndReturn<MoneyTreeScene>("moneyTree", {"returnBtn"});
+    visitAndReturn<HandbookScene>("handbook", {"back"});
+
+    const Lines quiet = shownTexts();
+    for (const char* button : {"meritsBook", "activity", "pvpButton"}) {
+        press(button);
+        EXPECT_EQ(shownTexts().size(), quiet.size() + 1) << button;
+        screenshot("menu-toast");
+        wait(2.5f);
+    }
+}
+
+TEST_F(MainMenuTest, TheTimedModeGoesByTheLeaderboardOrWithoutAServerStraightOn) {
+    std::optional<StubServer> server(std::in_place);
+    ServerSettings::getInstance().address = server->getAddress();
+    openMenu();
+    visitAndReturn<PvpListLayer>("timeLimitButton", {"Panel_101/returnBtn"});
+    press("timeLimitButton");
+    until<PvpListLayer>();
+    screenshot("week-leaderboard");
+    press("rewardList");
+    screenshot("week-rewards");
+    press("rewardListLayer/returnBtn");
+    visitAndReturn<SelectFruitScene>("startGameBtn", {"back"});
+
+    server.reset();
+    press("timeLimitButton");
+    until<SelectFruitScene>();
+    press("startGame");
+    EXPECT_THAT(takeAnalytics(), testing::ElementsAre("event 22"));
+}
+
+TEST_F(MainMenuTest, TheServersGiftIsOfferedOnEveryEntry) {
+    S_UserInfo player = saved();
+    player.serverGift = true;
+    GameDateManager::getInstance().setUserInfo(player);
+    openMenu();
+    press("returnBtn");
+    visitAndReturn<MoneyTreeScene>("moneyTree", {"returnBtn"});
+    EXPECT_TRUE(has<LuxuryLayer>());
+}
+
+TEST_F(MainMenuTest, TheDailyRewardGrowsWithTheStreakWhichTakingVipDoesNotBreak) {
+    constexpr int kSecondsPerDay = 24 * 60 * 60;
+    const int copper = saved().copper;
+    openDailyReward();
+    press("normalReceive");
+    press("confirm");
+    EXPECT_FALSE(has<DailyRewardLayer>());
+    EXPECT_EQ(DailyRewardLayer::getLastLoginDay(), 0);
+
+    restart(kSecondsPerDay);
+    openDailyReward();
+    screenshot("daily-reward");
+    for (const char* button : {"vipReceive", "buyBtn", "returnBtn"}) press(button);
+    screenshot("daily-reward-vip");
+    press("vipReceive");
+    wait(3);
+    screenshot("daily-reward-taken");
+    EXPECT_EQ(saved().copper, copper + 588 + 888);
+    EXPECT_EQ(text("goldBackground/num"), "210");
 }
 
 }  // namespace
