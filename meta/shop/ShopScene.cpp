@@ -99,6 +99,9 @@ void ShopScene::setUpItem(Widget& frame, int number) {
 // Buying.
 
 void ShopScene::buyEvent(Widget& frame) {
+    // The top bar offers the luxury pack too, and the shelves do not hear of the fence that it brings.
+    if (&frame == ironFenceFrame && userInfo.ironFence) return refreshBuyAfter();
+
     // A short rest keeps a double tap from buying twice.
     frame.setEnabled(false);
     frame.run(after(kFrameRestSeconds,

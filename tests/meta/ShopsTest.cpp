@@ -111,6 +111,17 @@ TEST_F(Shop, TheGreetingGrantsTheWholeLuxuryPack) {
     EXPECT_TRUE(saved().ironFence);
 }
 
+TEST_F(Shop, AnIronFenceThatCameByTheTopBarIsNotSoldAgain) {
+    visitShop();
+    press("powerBackground/add");
+    answer("confirm");
+    for (const char* button : {"buyBtn", "itemFrame5", "rightButtonBorder/button"}) press(button);
+    wait(1);
+    press("itemFrame6");
+    screenshot("shop-fence-owned");
+    EXPECT_EQ(saved().gold, 100 + 528);
+}
+
 using FruitSelection = Spending;
 
 TEST_F(FruitSelection, SecondTapsFillAndEmptyTheOpenSlots) {
