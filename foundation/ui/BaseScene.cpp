@@ -172,9 +172,14 @@ void BaseScene::recorverPower() {
     updataPower();
 }
 
+void BaseScene::holdBackPower(int points) {
+    powerHeldBack = points;
+    updataPower();
+}
+
 void BaseScene::updataPower() {
     if (!topPanel) return;
-    powerNum->setNumber(userInfo.power);
+    powerNum->setNumber(userInfo.power - powerHeldBack);
     showPowerCountdown(*powerInfo, power::countdown(userInfo, clockSecond));
 }
 

@@ -35,6 +35,9 @@ protected:
     void buyPower();
     virtual void onKeyReleased(KeyCode key);
 
+    /// Keeps that much of the player's power off the counter, while it is shown flying there.
+    void holdBackPower(int points);
+
     // Null on a screen without the top bar.
     TextAtlas* copperNum = nullptr;
     TextAtlas* goldNum = nullptr;
@@ -57,6 +60,7 @@ private:
     Widget* topPanel = nullptr;
     Widget* powerInfo = nullptr;
     int clockSecond = 0;
+    int powerHeldBack = 0;
 };
 
 /// Writes the countdown into the four digit labels "nextMinute", "nextSecond", "allMinute" and "allSecond" of a panel.

@@ -62,8 +62,8 @@ void SelectCustom::freeMemory() {
 void SelectCustom::loadAnimations() {
     auto& animations = Animations::getInstance();
     for (const Enum_FruitName fruit : kFruits) {
-        if (userInfo.fruits[fruit].unlocked)
-            animations.load("fruitAnimation/" + GameDateManager::getFruitNameStr(fruit));
+        if (!userInfo.fruits[fruit].unlocked) continue;
+        animations.load("fruitAnimation/" + GameDateManager::getFruitNameStr(fruit));
     }
     animations.load("animation/rankAnimation/rankAnimation");
     animations.load("selectFruitAnimation/selectFruitAnimation");

@@ -57,11 +57,11 @@ void SelectCustom::returnPower() {
     const Widget* button = trail->buttonOf(userInfo.currentCustom);
     if (!button) return;
 
-    powerNum->setNumber(userInfo.power - points);
+    holdBackPower(points);
     for (int point = 0; point < points; ++point) {
         const auto land = [this, stillFlying = points - point - 1] {
             playSound(Sfx::PowerArrive);
-            powerNum->setNumber(userInfo.power - stillFlying);
+            holdBackPower(stillFlying);
         };
         Armature* flyer = addArmatureAt(button->getWorldPosition(), makePowerIcon(), this, kFlyingPowerZ);
         flyer->addChild(make<ParticleSystem>("Particle/returnPower.plist"));

@@ -28,8 +28,9 @@ void TrialLayer::setUpEntry(int entry, int level, bool reached) {
     const Widget* icon = trialPanel->find("trialIcon" + std::to_string(entry));
     icon->find("openText")->setVisible(!reached);
     // The stars tell how hard the level is, not how well it was played.
-    for (int star = 1; star <= entry; ++star)
+    for (int star = 1; star <= entry; ++star) {
         icon->find("starItemBG" + std::to_string(star) + "/star")->setVisible(true);
+    }
 }
 
 void TrialLayer::trialEvent(const Widget& sender) {

@@ -2,15 +2,19 @@
 
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
+#include "foundation/net/ServerSettings.h"
 #include "foundation/ui/Routes.h"
 #include "foundation/ui/ShieldLayer.h"
+#include "foundation/ui/ShowTipsLayer.h"
 #include "meta/fruitselect/SelectFruitScene.h"
+#include "meta/leaderboards/RankListLayer.h"
 #include "meta/levelmap/SelectCustom.h"
 #include "meta/levelmap/SpecialEntry.h"
 #include "meta/levelmap/TrialLayer.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "platform/scene/Notifications.h"
 #include "tests/support/GameTest.h"
+#include "tools/stub-server/StubServer.h"
 
 namespace peach {
 namespace {
@@ -105,8 +109,13 @@ TEST_F(LevelMapTest, OnlyAReachedLevelOpensAndItsPanelLeadsToFruitSelection) {
 TEST_F(LevelMapTest, AfterAFirstWinThePowerFliesInAndTheHeadWalksToTheNextLevel) {
     data().setLockCustom(true);
     data().setReturnPower(3);
-    const SelectCustom* map = openMap(8, [](S_UserInfo& user) { user.currentCustom = 7; });
+    const SelectCustom* map = openMap(8, [](S_UserInfo& user) {
+        user.currentCustom = 7;
+        user.power = 28;
+        user.powerTime = kStartTime;
+    });
     const int power = map->userInfo.power;
+    wait(2);
     EXPECT_EQ(text("powerBackground/num"), std::to_string(power - 3));
     EXPECT_FALSE(isShown("dot_007_01"));
     press(buttonOf(7));
@@ -178,6 +187,35 @@ TEST(SpecialEntryTest, FreeEntriesGoFirstAndThenThePriceRises) {
         special_entry::pay(user);
         EXPECT_EQ(user.gold, goldLeft);
     }
+}
+
+TEST_F(LevelMapTest, TheShopAndTheMoneyTreeLeadBackToTheMap) {
+    openMap(1);
+    for (const char* button : {"shop", "moneyTree"}) {
+        press(button);
+        until([] { return !has<SelectCustom>(); });
+        if (has<LuxuryLayer>()) press("returnBtn");
+        press("returnBtn");
+        until<SelectCustom>();
+    }
+}
+
+TEST_F(LevelMapTest, TheHiddenRankButtonBringsTheLeaderboardOrSaysThatTheServerIsGone) {
+    std::optional<StubServer> server(std::in_place);
+    ServerSettings::getInstance().address = server->getAddress();
+    openMap(1);
+    press(buttonOf(1));
+    find("normalCustom/rank")->setVisible(true);
+    press("rank");
+    until<RankListLayer>();
+    wait(1);
+    press("confirm");
+    EXPECT_EQ(text("copperBackground/num"), "1100");
+    press("returnBtn");
+
+    server.reset();
+    press("rank");
+    until<ShowTipsLayer>();
 }
 
 TEST_F(LevelMapTest, TheStarterGiftCanBeTakenOnce) {

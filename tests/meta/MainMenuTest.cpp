@@ -5,6 +5,7 @@
 #include "meta/fruitselect/SelectFruitScene.h"
 #include "meta/handbook/HandbookScene.h"
 #include "meta/leaderboards/PvpListLayer.h"
+#include "meta/levelmap/SelectCustom.h"
 #include "meta/mainmenu/AboutLayer.h"
 #include "meta/mainmenu/DailyRewardLayer.h"
 #include "meta/mainmenu/MainScene.h"
@@ -95,6 +96,10 @@ TEST_F(MainMenuTest, EveryScreenLeadsBackAndTheOtherButtonsOnlyShowAToast) {
     visitAndReturn<ShopScene>("goldBackground/add", {"returnBtn", "returnBtn"});
     visitAndReturn<MoneyTreeScene>("moneyTree", {"returnBtn"});
     visitAndReturn<HandbookScene>("handbook", {"back"});
+    visitAndReturn<SelectCustom>("customButton", {"return"});
+    press("personalInfo");
+    press("info_2");
+    visitAndReturn<SelectCustom>("normalCustomButton", {"return"});
 
     const Lines quiet = shownTexts();
     for (const char* button : {"meritsBook", "activity", "pvpButton"}) {
