@@ -1,5 +1,7 @@
 #include "tools/faults/RandomPlayer.h"
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 #include <typeinfo>
 
@@ -14,7 +16,16 @@ namespace {
 
 /// Some two thousand moves. Chance finds any way out long before.
 constexpr float kLongestStay = 900;
+constexpr int kLongestSpell = 200;  ///< in shots
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+/// The buttons on the road to a battle. Without a liking for them the player would spend its days in the shop.
+constexpr std::array<std::string_view, 7> kOnward{"customButton", "timeLimitButton", "enter",  "enter_1",
+                                                  "enter_2",      "startGame",       "confirm"};
+
+bool leadsOnward(const Widget* widget) {
+    return std::ranges::count(kOnward, widget->getName()) > 0 || widget->getName().starts_with("custom_");
+}
 
 std::string describe(Vec2 point) {
     return std::to_string(static_cast<int>(point.x)) + ' ' + std::to_string(static_cast<int>(point.y));
@@ -108,7 +119,7 @@ Failure RandomPlayer::watchScreen(float seconds) {
 // Moves.
 
 void RandomPlayer::move() {
-    if (shotsLeft > 0) return shoot();
+    if (shotsLeft > 0 && !findAll<BaseGunLayer>().empty()) return shoot();
 
     const int roll = below(100);
     if (roll < 50) return pressAnything();
@@ -116,13 +127,14 @@ void RandomPlayer::move() {
     if (roll < 84) return dragAnywhere();
     if (roll < 90) return interrupt();
     if (roll < 92) return driver.wait(static_cast<float>(below(8)));
-    if (!findAll<BaseGunLayer>().empty()) shotsLeft = below(150);
+    shotsLeft = below(kLongestSpell);
 }
 
 void RandomPlayer::pressAnything() {
     std::vector<Widget*> widgets = findAll<Widget>();
     std::erase_if(widgets, [](const Widget* widget) { return !canBePressed(*widget); });
     if (widgets.empty()) return tapAnywhere();
+    if (below(3) > 0 && std::ranges::any_of(widgets, leadsOnward)) std::erase_if(widgets, std::not_fn(leadsOnward));
 
     const Widget& widget = *widgets[below(static_cast<int>(widgets.size()))];
     const Vec2 centre = centreOnScreen(widget);
