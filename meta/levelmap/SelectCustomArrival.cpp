@@ -15,7 +15,9 @@ constexpr float kTakeOffDelay = 1;
 constexpr float kTakeOffInterval = 0.2f;
 constexpr float kFlightSeconds = 1.5f;
 
-constexpr int kUnlockShield = 10000001;  ///< its z-order and its tag
+constexpr int kUnlockShieldTag = 10000001;
+/// Below the question of the back key, which halts the show and so must be answered for the shield to go.
+constexpr int kUnlockShieldZ = 9'999'990;
 constexpr float kStepSeconds = 0.5f;
 
 /// When a point of power leaves the level's button, counting the points from 0.
@@ -44,7 +46,7 @@ void SelectCustom::arrive() {
         return;
     }
     data.setLockCustom(false);
-    addChild(make<ShieldLayer>(ShieldLayer::kClear), kUnlockShield, kUnlockShield);
+    addChild(make<ShieldLayer>(ShieldLayer::kClear), kUnlockShieldZ, kUnlockShieldTag);
     trail->conceal(furthest);
     run(after(powerHasLanded, [this, furthest] { lockCustom(furthest); }));
 }
@@ -89,7 +91,7 @@ void SelectCustom::lockCustom(int level) {
 }
 
 void SelectCustom::finishUnlocking(int level) {
-    removeChildByTag(kUnlockShield);
+    removeChildByTag(kUnlockShieldTag);
     trail->putHeadOn(level);
 }
 
