@@ -32,6 +32,11 @@ public:
         return static_cast<GameScene&>(*scene);
     }
 
+    template <class Field>
+    Field& getMonsterLayer() const {
+        return static_cast<Field&>(*monsterLayer);
+    }
+
     GameRules rules;
     bool touchBusy = false;  ///< a finger is aiming
     S_UserInfo userInfo;     ///< the working copy: offers are paid from it, and the result is written into it

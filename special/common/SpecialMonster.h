@@ -30,6 +30,7 @@ protected:
 
     /// How much narrower and lower than its kind's cells the hit box is.
     virtual Size getBoxInset() const;
+    static constexpr Size kSquatBoxInset{32, 28};
 
     void stopMoving() { unschedule(&SpecialMonster::move); }
 
