@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "battle/field/Field.h"
 #include "enemies/MonsterEnums.h"
 

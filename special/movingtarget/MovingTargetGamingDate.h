@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "platform/core/Singleton.h"
 #include "special/common/SpecialGamingDate.h"
 

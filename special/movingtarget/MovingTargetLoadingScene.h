@@ -14,7 +14,9 @@ using MovingTargetGunLayer = GunLayerOf<MovingTargetGamingDate, MovingTargetGun,
 using MovingTargetIconLayer = SpecialIconLayer;
 
 /// The way into the shooting gallery.
-class MovingTargetLoadingScene final : public LoadingSceneOf<MovingTargetGamingDate, MovingTargetMonsterLayer, MovingTargetIconLayer, MovingTargetGunLayer, MovingTargetScene> {
+class MovingTargetLoadingScene final
+    : public LoadingSceneOf<MovingTargetGamingDate, MovingTargetMonsterLayer, MovingTargetIconLayer,
+                            MovingTargetGunLayer, MovingTargetScene> {
 public:
     static Scene* createScene();
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include "special/common/Colours.h"
+
 #include "platform/core/Enums.h"
+#include "special/common/Colours.h"
 
 namespace peach {
 namespace {
@@ -31,7 +32,9 @@ Cell pushStone(Cell stone, Push push, bool isHeavy, std::span<const Cell> stones
     const int reach = push == Push::Forward ? 1 : 0;
     for (int steps = isHeavy ? 2 : 1; steps > 0; --steps) {
         const Cell next = stepFrom(stone, push);
-        const auto isInTheWay = [&](Cell other) { return other.row == next.row && std::abs(other.col - next.col) <= reach; };
+        const auto isInTheWay = [&](Cell other) {
+            return other.row == next.row && std::abs(other.col - next.col) <= reach;
+        };
         if (std::ranges::any_of(stones, isInTheWay)) break;
         stone = next;
     }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <vector>
+
 #include "battle/field/Field.h"
 #include "foundation/data/SpecialLevels.h"
 

@@ -13,7 +13,8 @@ using SokobanGun = BaseGun;
 using SokobanGunLayer = GunLayerOf<SokobanGamingDate, SokobanGun, SokobanBullet>;
 
 /// The way into push-box.
-class SokobanLoadingScene final : public LoadingSceneOf<SokobanGamingDate, SokobanMonsterLayer, SokobanIconLayer, SokobanGunLayer, SokobanScene> {
+class SokobanLoadingScene final
+    : public LoadingSceneOf<SokobanGamingDate, SokobanMonsterLayer, SokobanIconLayer, SokobanGunLayer, SokobanScene> {
 public:
     static Scene* createScene();
 

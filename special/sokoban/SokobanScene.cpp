@@ -1,6 +1,7 @@
 #include "special/sokoban/SokobanScene.h"
 
 #include <algorithm>
+
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
 #include "special/sokoban/GuidePicture.h"

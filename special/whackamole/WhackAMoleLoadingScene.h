@@ -14,7 +14,8 @@ using WhackAMoleGun = BaseGun;
 using WhackAMoleGunLayer = GunLayerOf<WhackAMoleGamingDate, WhackAMoleGun, WhackAMoleBullet>;
 
 /// The way into whack-a-mole.
-class WhackAMoleLoadingScene final : public LoadingSceneOf<WhackAMoleGamingDate, WhackAMoleMonsterLayer, WhackAMoleIconLayer, WhackAMoleGunLayer, WhackAMoleScene> {
+class WhackAMoleLoadingScene final : public LoadingSceneOf<WhackAMoleGamingDate, WhackAMoleMonsterLayer,
+                                                           WhackAMoleIconLayer, WhackAMoleGunLayer, WhackAMoleScene> {
 public:
     static Scene* createScene();
 

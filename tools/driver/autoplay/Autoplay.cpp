@@ -7,9 +7,13 @@
 #include "platform/scene/Stage.h"
 #include "special/bobble/BobbleScene.h"
 #include "special/bowling/BowlingScene.h"
+#include "special/movingtarget/MovingTargetScene.h"
+#include "special/sokoban/SokobanScene.h"
+#include "special/whackamole/WhackAMoleScene.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/SceneSearch.h"
 #include "tools/driver/autoplay/BattleBot.h"
+#include "tools/driver/autoplay/ClockBots.h"
 #include "tools/driver/autoplay/MarchBots.h"
 
 namespace peach {
@@ -22,9 +26,9 @@ std::unique_ptr<Bot> hireFor(Driver& driver) {
 
 /// Each kind of level with its bot.
 constexpr std::array kBots{
-    hireFor<GameScene, BattleBot>,
-    hireFor<BowlingScene, BowlingBot>,
-    hireFor<BobbleScene, BobbleBot>,
+    hireFor<GameScene, BattleBot>,           hireFor<SokobanScene, SokobanBot>,
+    hireFor<WhackAMoleScene, WhackAMoleBot>, hireFor<MovingTargetScene, MovingTargetBot>,
+    hireFor<BowlingScene, BowlingBot>,       hireFor<BobbleScene, BobbleBot>,
 };
 
 std::unique_ptr<Bot> hireBot(Driver& driver) {

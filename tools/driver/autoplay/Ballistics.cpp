@@ -40,7 +40,8 @@ void followShot(Aim aim, Enum_BulletState kind, const std::vector<Mark>& marks, 
 
         const Rect shot{position - kSize.centre(), kSize};
         for (const Mark& mark : marks) {
-            if (mark.box.movedBy(mark.velocity * time).intersects(shot) && !fliesOn(mark)) return;
+            if (!mark.box.movedBy(mark.velocity * time).intersects(shot)) continue;
+            if ((mark.countsFrom && !mark.countsFrom(position)) || !fliesOn(mark)) return;
         }
     }
 }
@@ -56,7 +57,7 @@ const Mark* traceShot(Aim aim, Enum_BulletState kind, const std::vector<Mark>& m
     return first;
 }
 
-std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay) {
+std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& marks, float delay, int leeway) {
     std::vector<Window> windows;
     for (int degrees = -kWidestDegrees; degrees <= kWidestDegrees; ++degrees) {
         const Mark* mark = traceShot(Aim::at(touchAt(static_cast<float>(degrees))), kind, marks, delay);
@@ -64,7 +65,7 @@ std::optional<Vec2> chooseTouch(Enum_BulletState kind, const std::vector<Mark>& 
         windows.back().to = degrees;
     }
     const Window& best = *std::ranges::max_element(windows, {}, &Window::merit);
-    if (best.worth() <= 0) return {};
+    if (best.worth() <= 0 || best.to - best.from < leeway) return {};
     return touchAt(static_cast<float>(best.from + best.to) / 2);
 }
 
