@@ -82,7 +82,14 @@ void SpecialEndLayer::showSpecialLayer() {
 
 void SpecialEndLayer::endAction() {
     actionEnd();
-    resultPanel->find("rankListBtn")->setVisible(false);
+
+    // A mini-game has no use for the ranking button, so the other two close ranks about the middle.
+    Widget* ranking = resultPanel->find("rankListBtn");
+    ranking->setVisible(false);
+    const float shift = (ranking->getX() - resultPanel->find("restartBtn")->getX()) / 2;
+    for (Widget* button : {resultPanel->find("restartBtn"), resultPanel->find("returnBtn")}) {
+        button->setX(button->getX() + shift);
+    }
 }
 
 void SpecialEndLayer::freeLevel() {

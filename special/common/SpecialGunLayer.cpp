@@ -11,6 +11,16 @@ void SpecialGunLayer::init() {
     mount(game.gun, game.userInfo.fruits[game.userInfo.trialFruit]);
 }
 
+void SpecialGunLayer::resumeGame() {
+    BaseGunLayer::resumeGame();
+
+    // A finger that was aiming may have been lifted while the launcher could not notice, so its charge is dropped.
+    game.touchBusy = false;
+    if (game.gun->getState() != Enum_GunState::Aim) return;
+    game.gun->stopStorage();
+    game.gun->setState(Enum_GunState::Idle);
+}
+
 bool SpecialGunLayer::isOutOfFruit() const {
     return game.rules.countsShots && game.scene->getFruitNum() < 1;
 }

@@ -13,6 +13,7 @@ public:
     explicit SpecialGunLayer(SpecialGamingDate& state) : game(state) {}
 
     void init() override;
+    void resumeGame() override;
     void launch(Enum_BulletState kind, const Aim& aim) override;
 
 protected:

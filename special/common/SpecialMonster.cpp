@@ -78,11 +78,11 @@ void SpecialMonster::knockAway() {
     playSound(Sfx::MonsterKnockedAway);
     fall();
 
-    // The body hangs from a pivot at its middle, so that it does not spin about its feet.
+    // From here on its position is its middle, so that it does not spin about its feet.
     const Vec2 middle{0, getHitBox().size.height / 2};
-    Node* pivot = addChildAt(middle, make<Node>(), kBodyZ);
-    pivot->addChildAt(Vec2{} - middle, animation.get());
-    pivot->run(repeatForever(rotateBy(360, kSpinSeconds)));
+    place(getPosition() + middle);
+    animation->setPosition(-middle);
+    run(repeatForever(rotateBy(360, kSpinSeconds)));
     run(sequence(moveBy(hitDirection * kFlightLength, kExitSeconds), call([this] { freeMemory(); })));
 }
 

@@ -189,9 +189,6 @@ void SpecialScene::releaseLayers() {
     iconLayer->resumeGame();
     monsterLayer->resumeGame();
     gunLayer->resumeGame();
-
-    // A finger that was aiming may have been lifted while the launcher could not notice.
-    game.touchBusy = false;
 }
 
 void SpecialScene::pauseGame() {

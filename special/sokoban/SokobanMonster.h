@@ -27,6 +27,7 @@ public:
     void settle();
 
     Cell getCell() const { return cell; }
+    bool isGliding() const { return isRunningActions(); }
     bool isCovered() const { return covered; }
 
 private:

@@ -46,6 +46,9 @@ void SokobanScene::judgmentResult() {
 
 void SokobanScene::pay(Enum_PayName offer) {
     if (offer == Enum_PayName::BackStep) return buyCallBack(offer);
+
+    // The last push may yet win the game.
+    if (offer == Enum_PayName::AddFruit && std::ranges::any_of(game.stones, &SokobanMonster::isGliding)) return;
     SpecialScene::pay(offer);
 }
 

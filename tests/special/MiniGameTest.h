@@ -8,6 +8,7 @@
 #include "meta/levelmap/SelectCustom.h"
 #include "special/common/SpecialEndLayer.h"
 #include "special/common/SpecialScene.h"
+#include "special/sokoban/GuidePicture.h"
 #include "tests/support/GameTest.h"
 
 namespace peach {
@@ -32,6 +33,7 @@ protected:
     void start(int level) {
         leaveMapFor(level);
         until<Countdown>();
+        while (has<GuidePicture>()) tap(screen::kCentre);
         until([] { return !has<Countdown>(); });
     }
 

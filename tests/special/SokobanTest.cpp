@@ -45,10 +45,7 @@ protected:
     void play(const S_Sokoban& puzzle) {
         game().puzzles = {puzzle};
         player.customs[kLevel].stars = kMaxStars;
-        leaveMapFor(kLevel);
-        until<Countdown>();
-        while (has<GuidePicture>()) tap(screen::kCentre);
-        until([] { return !has<Countdown>(); });
+        start(kLevel);
     }
 
     static std::string_view lookOfHole() {
@@ -101,6 +98,14 @@ TEST_F(Sokoban, AnUndoStopsAGlide) {
     press("backStep");
     wait(1);
     EXPECT_EQ(stone.getPosition(), before);
+}
+
+TEST_F(Sokoban, NoFruitIsOfferedWhileTheLastPushMayWin) {
+    play({.fruitNum = 1, .stones = {twoStones.stones.front()}, .holes = {twoStones.holes.front()}});
+    tap(kStraightUp);
+    until([] { return game().stones.front()->isGliding(); });
+    tap(kStraightUp);
+    EXPECT_TRUE(until<SpecialEndLayer>()->isWin());
 }
 
 TEST_F(Sokoban, ShotsCanBeBoughtAndRefusingTimeLoses) {
