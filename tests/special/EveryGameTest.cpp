@@ -22,7 +22,8 @@ struct Trial {
 class EveryGame : public MiniGameTest, public testing::WithParamInterface<Trial> {};
 
 INSTANTIATE_TEST_SUITE_P(OnTheMap, EveryGame,
-                         testing::Values(Trial{kSokoban, 1, 3000, "silverBox"}, Trial{kWhackAMole, 2, 5000, "silverBox"},
+                         testing::Values(Trial{kSokoban, 1, 3000, "silverBox"},
+                                         Trial{kWhackAMole, 2, 5000, "silverBox"},
                                          Trial{kBowling, 3, 10'000, "goldBox1"},
                                          Trial{kMovingTarget, 4, 20'000, "goldBox1"},
                                          Trial{kBobble, 5, 30'000, "goldBox1"}),

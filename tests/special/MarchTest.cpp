@@ -153,6 +153,18 @@ TEST(ColourDraw, EndsWithAColourWhateverIsLeft) {
 
 // The frame that all the mini-games share.
 
+TEST_F(March, ABurstEndsWithTheLastFruitAndNotTheGame) {
+    bowling().rules.fruitNum = 3;
+    startBowling({at(LangYao, 0, kAside)});
+    for (int bean = 0; bean < kFullBeans; ++bean) bowling().gun->addBeans();
+    tap(field::kLauncher);
+    shootAt(field::kCentre);
+    wait(2);
+    EXPECT_EQ(text("fruitNumBorder/num"), "0");
+    EXPECT_EQ(bowling().gun->getState(), Enum_GunState::Idle);
+    EXPECT_FALSE(bowling().scene->hasEnded());
+}
+
 TEST_F(March, MoreFruitCostsTwentyGold) {
     player.gold = 20;
     runOutOfFruit();
