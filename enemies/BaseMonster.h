@@ -45,11 +45,9 @@ public:
 
     Enum_MonsterName getKind() const { return monsterDate.name; }
     Enum_MonsterState getState() const { return state; }
-    Enum_MonsterAi getWalkDirection() const { return walkDirection; }
     const S_MonsterDate& getMonsterDate() const { return monsterDate; }
     float getHp() const { return monsterDate.hp; }
     float getMaxHp() const { return baseMonsterDate.hp; }
-    float getHalfHeight() const { return halfHeight; }
     Vec2 getCentre() const { return getPosition() + Vec2{0, halfHeight}; }
     Armature* getBody() const { return body; }
     const std::vector<S_BoundingBox>& getBoundingBoxes() const { return boundingBoxes; }
@@ -58,7 +56,6 @@ public:
     virtual float getMonsterMoveSpeed() const;
 
     bool isHaveBuff(Enum_MonsterBuff buff) const { return buffs.contains(buff); }
-    bool hasEnteredField() const { return isInField; }
     bool isDying() const { return dying; }
     bool touches(const Rect& area) const;
 

@@ -37,7 +37,6 @@ public:
     void resumePlayback();
     bool isPlaying() const { return playback == Playback::Playing; }
 
-    float getSpeedScale() const { return speedScale; }
     void setSpeedScale(float value) { speedScale = value; }
 
     const std::string& getAnimation() const { return animationName; }

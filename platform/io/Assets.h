@@ -13,7 +13,6 @@ namespace peach {
 class Assets final : public Singleton<Assets> {
 public:
     void setRoot(std::filesystem::path folder) { root = std::move(folder); }
-    const std::filesystem::path& getRoot() const { return root; }
 
     std::filesystem::path fullPath(std::string_view name) const { return root / name; }
     bool exists(std::string_view name) const;

@@ -24,7 +24,6 @@ public:
     void setSpeed(float speed) { recipe.speed.mean = speed; }
     void setLife(float seconds) { recipe.life.mean = seconds; }
 
-    bool isEmitting() const { return emitting; }
     std::size_t getParticleCount() const;
 
 protected:

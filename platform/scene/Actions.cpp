@@ -241,13 +241,6 @@ Action scaleTo(Vec2 scale, float seconds, Ease ease) {
     });
 }
 
-Action rotateTo(float degrees, float seconds, Ease ease) {
-    return tween(seconds, ease, [degrees](Node& node) {
-        const float from = degrees - std::remainder(degrees - node.getRotation(), 360.f);
-        return [&node, from, degrees](float share) { node.setRotation(between(from, degrees, share)); };
-    });
-}
-
 Action rotateBy(float degrees, float seconds, Ease ease) {
     return tween(seconds, ease, [degrees](Node& node) {
         return [&node, from = node.getRotation(), degrees](float share) { node.setRotation(from + degrees * share); };
@@ -268,15 +261,6 @@ Action fadeIn(float seconds) {
 
 Action fadeOut(float seconds) {
     return fadeTo(0, seconds);
-}
-
-Action tintTo(Color color, float seconds) {
-    return tween(seconds, Ease::Linear, [color](Node& node) {
-        return [&node, from = node.getColor(), color](float share) {
-            node.setColor({betweenBytes(from.r, color.r, share), betweenBytes(from.g, color.g, share),
-                           betweenBytes(from.b, color.b, share)});
-        };
-    });
 }
 
 Action blink(int times, float seconds) {

@@ -58,12 +58,10 @@ Action jumpBy(Vec2 offset, float height, float seconds, int jumps = 1);
 Action bezierTo(Vec2 firstControl, Vec2 secondControl, Vec2 position, float seconds, Ease ease = Ease::Linear);
 Action scaleTo(float scale, float seconds, Ease ease = Ease::Linear);
 Action scaleTo(Vec2 scale, float seconds, Ease ease = Ease::Linear);
-Action rotateTo(float degrees, float seconds, Ease ease = Ease::Linear);  ///< by the shorter way round
 Action rotateBy(float degrees, float seconds, Ease ease = Ease::Linear);
 Action fadeTo(int opacity, float seconds, Ease ease = Ease::Linear);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(Color color, float seconds);
 Action blink(int times, float seconds);
 
 // Steps made of steps.

@@ -26,10 +26,6 @@ void Agenda::stopAllTimers() {
     for (Timer& timer : timers) timer.method = nullptr;
 }
 
-bool Agenda::hasTimer(Method method) const {
-    return std::ranges::find(timers, method, &Timer::method) != timers.end();
-}
-
 void Agenda::setUpdating(bool value) {
     isUpdating = value;
     enrol();

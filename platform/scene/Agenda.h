@@ -20,7 +20,6 @@ public:
     void startTimer(Method method, Ticks interval, bool repeats);
     void stopTimer(Method method);
     void stopAllTimers();
-    bool hasTimer(Method method) const;
 
     void setUpdating(bool value);
 

@@ -32,11 +32,6 @@ Node* Node::getChildByTag(int wanted) const {
     return found != children.end() ? found->get() : nullptr;
 }
 
-Node* Node::getChildByName(std::string_view wanted) const {
-    const auto found = std::ranges::find(children, wanted, &Node::name);
-    return found != children.end() ? found->get() : nullptr;
-}
-
 void Node::adopt(Node& child, std::optional<int> z, std::optional<int> childTag) {
     static std::uint64_t arrivals = 0;
 

@@ -99,7 +99,6 @@ public:
     /// The children in drawing order. Copy the list to walk it while children come and go.
     const std::vector<Ref<Node>>& getChildren() const;
     Node* getChildByTag(int wanted) const;
-    Node* getChildByName(std::string_view wanted) const;
 
     /// Adds the child, at its own z-order and with its own tag unless they are given, and returns it.
     /// A child that has another parent moves over, and keeps its timers and actions.
@@ -154,11 +153,6 @@ public:
     template <class T>
     void unschedule(void (T::*method)()) {
         agenda.stopTimer(static_cast<Agenda::Method>(method));
-    }
-
-    template <class T>
-    bool isScheduled(void (T::*method)()) const {
-        return agenda.hasTimer(static_cast<Agenda::Method>(method));
     }
 
     void unscheduleAll() { agenda.stopAllTimers(); }

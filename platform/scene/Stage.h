@@ -34,7 +34,6 @@ public:
     /// While the loop is stopped, frames and input have no effect.
     void stopLoop();
     void startLoop() { loopStopped = false; }
-    bool isLoopStopped() const { return loopStopped; }
 
     /// Calls `service` at the start of every frame, whatever scene runs.
     void everyFrame(std::function<void()> service) { services.push_back(std::move(service)); }

@@ -12,7 +12,6 @@ public:
     explicit ScoreScene(SpecialGamingDate& state);
 
     void monsterDead(int points);
-    int getScore() const { return score; }
 
 private:
     bool isWon() const override { return score >= targetScore; }
