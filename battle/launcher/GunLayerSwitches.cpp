@@ -33,10 +33,6 @@ constexpr Vec2 kPlaqueOffset{0, -15};
 constexpr Vec2 kCurrentPlaquePlace{148, 90};
 constexpr float kSmokeSeconds = 1;
 
-Enum_FruitName fruitOf(const Widget& button) {
-    return static_cast<Enum_FruitName>(button.getTag());
-}
-
 }  // namespace
 
 void GunLayer::buildSwitches() {
@@ -65,7 +61,7 @@ void GunLayer::showAmmo() {
     auto& stock = battle().userInfo.fruits;
     currentBorder->showAmmo(stock[currentFruitName]);
     for (std::size_t index = 0; index < switchButtons.size(); ++index) {
-        ammoBorders[index]->showAmmo(stock[fruitOf(*switchButtons[index])]);
+        ammoBorders[index]->showAmmo(stock[switchButtons[index]->getTagAs<Enum_FruitName>()]);
     }
 }
 
@@ -83,7 +79,7 @@ bool GunLayer::pressFruitButton(Enum_FruitName fruit) {
 void GunLayer::touchChangeFruit(Widget& button) {
     if (battle().touchBusy) return;
     playSound(Sfx::FruitSwitch);
-    const Enum_FruitName wanted = fruitOf(button);
+    const auto wanted = button.getTagAs<Enum_FruitName>();
     if (!hasAmmo(battle().userInfo.fruits[wanted])) return showHint("lackOfFruit");
 
     swapSwitch(button, currentFruitName);

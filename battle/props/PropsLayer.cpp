@@ -122,7 +122,7 @@ void PropsLayer::endDrag() {
 }
 
 Enum_PropsName PropsLayer::getSelectedProp() const {
-    return static_cast<Enum_PropsName>(selectedButton->getTag());
+    return selectedButton->getTagAs<Enum_PropsName>();
 }
 
 // Previews.

@@ -75,10 +75,7 @@ void LoadingGameScene::loading() {
         case 70: gameIconLayer = make<GameIconLayer>(); break;
         case 80: gunLayer = make<GunLayer>(); break;
         case 90: nextScene = GameScene::createScene(gameIconLayer, gunLayer, monsterLayer); break;
-        case kLastStep:
-            freeMemory();
-            changeScene(nextScene);
-            break;
+        case kLastStep: enterNextScene(); break;
     }
     BaseLoadingLayer::loading();
 }

@@ -27,10 +27,7 @@ void StratLoadingScene::loading() {
         case kProfileStep: loadProfile(); break;
         case kLoginStep: logIn(); break;
         case kTitleStep: nextScene = StartScene::createScene(); break;
-        case kLastStep:
-            freeMemory();
-            changeScene(nextScene);
-            break;
+        case kLastStep: enterNextScene(); break;
         default: break;
     }
     BaseLoadingLayer::loading();

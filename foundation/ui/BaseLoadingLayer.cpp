@@ -53,6 +53,11 @@ void BaseLoadingLayer::beginLoadingAfter(float seconds) {
     run(after(seconds, [this] { loading(); }));
 }
 
+void BaseLoadingLayer::enterNextScene() {
+    freeMemory();
+    changeScene(nextScene);
+}
+
 void BaseLoadingLayer::addBoss() {
     addArmatureAt(kBossPosition, make<Armature>(loadRandomBoss(), "stand"), this);
 }

@@ -25,6 +25,9 @@ protected:
     /// Starts a chain of steps. The screen starts one by itself.
     void beginLoadingAfter(float seconds);
 
+    /// The work of the last step.
+    void enterNextScene();
+
     int loadingCount = 0;
     Ref<Scene> nextScene;  ///< built ahead, and held until the last step
 

@@ -29,10 +29,6 @@ constexpr std::array<std::array<int, 3>, 6> kFruitMarks{{
 }};
 // clang-format on
 
-std::string pictureOf(const std::string& name) {
-    return "FruitUI/handbook/" + name + ".png";
-}
-
 Armature* makeFigure(const std::string& folder, const std::string& name, std::string_view movement) {
     Animations::getInstance().load(folder + name);
     return make<Armature>(name, movement);
@@ -41,14 +37,14 @@ Armature* makeFigure(const std::string& folder, const std::string& name, std::st
 }  // namespace
 
 HandbookCard::HandbookCard(const std::string& category, const std::string& nameKey)
-    : Sprite(pictureOf(category + "Card")) {
+    : Sprite(handbookPicture(category + "Card")) {
     setScale(0.8f);
     setCascadeOpacity(true);
-    addChildAt({kMiddle, 362}, make<Sprite>(pictureOf(nameKey)), 1);
+    addChildAt({kMiddle, 362}, make<Sprite>(handbookPicture(nameKey)), 1);
 }
 
 HandbookCard::HandbookCard(Blank kind) : HandbookCard(kind == Blank::Hero ? "hero" : "monster", "NameUnkonwn") {
-    addChildAt({kMiddle, 267}, make<Sprite>(pictureOf("monster_b")));
+    addChildAt({kMiddle, 267}, make<Sprite>(handbookPicture("monster_b")));
     addText(Tool::formatString("unKonwn2_%d", toInt(kind)), {41, 185}, colors::kWhite);
     addText("unKonwn3", {43, 135}, kCyan);
 }
@@ -92,9 +88,13 @@ void HandbookCard::addMarks(const Marks& marks) {
     constexpr std::array kGrades{"low", "middle", "high"};
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (marks[i] == 0) continue;
-        addChildAt({kColumns[i], 64}, make<Sprite>(pictureOf(kQualities[i])));
-        addChildAt({kColumns[i] + 31, 64}, make<Sprite>(pictureOf(kGrades[marks[i] - 1])));
+        addChildAt({kColumns[i], 64}, make<Sprite>(handbookPicture(kQualities[i])));
+        addChildAt({kColumns[i] + 31, 64}, make<Sprite>(handbookPicture(kGrades[marks[i] - 1])));
     }
+}
+
+std::string handbookPicture(const std::string& name) {
+    return "FruitUI/handbook/" + name + ".png";
 }
 
 }  // namespace peach

@@ -30,4 +30,7 @@ private:
     void addMarks(const Marks& marks);
 };
 
+/// The file of the handbook's picture of that name.
+std::string handbookPicture(const std::string& name);
+
 }  // namespace peach

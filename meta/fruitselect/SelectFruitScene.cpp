@@ -117,7 +117,7 @@ void SelectFruitScene::setSelectFruitInfo(Enum_FruitName fruit) {
 
 void SelectFruitScene::refreshIcons() {
     for (ImageView* icon : fruitIcons) {
-        const auto fruit = static_cast<Enum_FruitName>(icon->getTag());
+        const auto fruit = icon->getTagAs<Enum_FruitName>();
         const bool isCarried = std::ranges::count(userInfo.selectedFruits, fruit) > 0;
         icon->setPicture(pictureOf("fruitIcon", fruit, isAvailable(fruit) ? "a" : "b"));
         icon->setBright(!isCarried);

@@ -34,10 +34,6 @@ Action slide(float distance, int opacity) {
                  sequence(delay(kTurnSeconds / 2), fadeTo(opacity, kTurnSeconds / 2)));
 }
 
-std::string pictureOf(const std::string& name) {
-    return "FruitUI/handbook/" + name + ".png";
-}
-
 }  // namespace
 
 Scene* HandbookScene::createScene() {
@@ -96,7 +92,7 @@ void HandbookScene::addEntry(Tab tab, int index) {
     cardPanel->addChildAt(kFirstCard + Vec2{kCardSpacing * place, 0}, card);
 
     auto* icon =
-        make<Sprite>(pictureOf(known ? Tool::formatString("%sIcon_%02d", kKindWords[tab], index + 1) : "icon"));
+        make<Sprite>(handbookPicture(known ? Tool::formatString("%sIcon_%02d", kKindWords[tab], index + 1) : "icon"));
     icon->setScale(kIconScale);
     icon->setOpacity(iconOpacity(index));
     stripPanel->addChildAt(stripPanel->find("iconSelect")->getPosition() + Vec2{kIconSpacing * place, 0}, icon);
@@ -106,9 +102,9 @@ void HandbookScene::addEntry(Tab tab, int index) {
 void HandbookScene::showTab(Tab tab) {
     playSound(Sfx::ButtonClick);
     currentTab = tab;
-    titleImage->setPicture(pictureOf(kKindWords[tab] + std::string("Title")));
-    monsterTabImage->setPicture(pictureOf(tab == kMonsters ? "monsterHandbook_1" : "monsterHandbook_2"));
-    heroTabImage->setPicture(pictureOf(tab == kHeroes ? "heroHandbook_1" : "heroHandbook_2"));
+    titleImage->setPicture(handbookPicture(kKindWords[tab] + std::string("Title")));
+    monsterTabImage->setPicture(handbookPicture(tab == kMonsters ? "monsterHandbook_1" : "monsterHandbook_2"));
+    heroTabImage->setPicture(handbookPicture(tab == kHeroes ? "heroHandbook_1" : "heroHandbook_2"));
     panel->find("leftButton")->setTouchEnabled(tab != kMonsters);
     panel->find("rightButton")->setTouchEnabled(tab != kHeroes);
 

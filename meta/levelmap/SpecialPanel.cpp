@@ -17,10 +17,6 @@ constexpr Vec2 kChosenFruitPosition{120, 180};
 constexpr int kChosenFruitTag = 99;
 constexpr Vec2 kGoldIconPosition{172, 27};
 
-Enum_FruitName fruitOf(const Widget& button) {
-    return static_cast<Enum_FruitName>(button.getTag());
-}
-
 std::string picture(const char* name, int number) {
     return Tool::formatString("FruitUI/selectCustoms/specialCustom/%s_%d.png", name, number);
 }
@@ -41,7 +37,7 @@ SpecialPanel::SpecialPanel(Widget& panel, ArmatureOwner& owner,
       fruitButtons(findNumbered<ImageView>(specialBorder, "fruit_")),
       fruitStars(findNumbered<ImageView>(specialBorder, "star_")) {
     for (Widget* button : fruitButtons) {
-        button->onClick([onFruitTapped](const Widget& sender) { onFruitTapped(fruitOf(sender)); });
+        button->onClick([onFruitTapped](const Widget& sender) { onFruitTapped(sender.getTagAs<Enum_FruitName>()); });
     }
     fruitMarker = owner.addArmatureAt(specialBorder.find("fruit_1")->getPosition() + kMarkerRestOffset,
                                       make<Armature>("selectFruitAnimation", "icon"), &specialBorder);
@@ -56,7 +52,7 @@ void SpecialPanel::open(const S_UserInfo& user, int level) {
     specialBorder.find<ImageView>("info")->setPicture(picture("info", level));
     specialBorder.find<ImageView>("boxInfo")->setPicture(prizePicture(level));
     for (ImageView* button : fruitButtons) {
-        const char look = special_entry::qualifies(user, fruitOf(*button), level) ? 'a' : 'b';
+        const char look = special_entry::qualifies(user, button->getTagAs<Enum_FruitName>(), level) ? 'a' : 'b';
         button->setPicture(Tool::formatString("FruitUI/selectFriut/fruitIcon_%d%c.png", button->getTag(), look));
     }
     showEntryPrice(user);

@@ -39,6 +39,12 @@ public:
     int getTag() const { return tag; }
     void setTag(int value) { tag = value; }
 
+    /// The tag of a node that stands for a value of an enumeration.
+    template <class Enum>
+    Enum getTagAs() const {
+        return static_cast<Enum>(tag);
+    }
+
     // Place and shape.
 
     Vec2 getPosition() const { return position; }

@@ -30,10 +30,7 @@ void SpecialLoadingScene::loading() {
         case 70: layers.emplace_back(createIconLayer()); break;
         case 80: layers.emplace_back(createGunLayer()); break;
         case 90: nextScene = make<Scene>(createGameScene()); break;
-        case kLastStep:
-            freeMemory();
-            changeScene(nextScene);
-            break;
+        case kLastStep: enterNextScene(); break;
     }
     BaseLoadingLayer::loading();
 }
