@@ -37,10 +37,9 @@ TEST_F(Defences, AFenceShowsItsStageByHitPointsAndFlashesAtEachBlow) {
 }
 
 TEST_F(Defences, ThreeStarLevelsStrengthenTheFenceAndLetItMendItself) {
-    GameDateManager& data = GameDateManager::getInstance();
-    for (auto [number, level] : data.getUserInfo().customs) {
+    for (auto [number, level] : data().getUserInfo().customs) {
         level.stars = 3;
-        data.setCustomInfo(level);
+        data().setCustomInfo(level);
     }
     enter();
     const int mended = std::min(static_cast<int>(battle().userInfo.bonusCount(Enum_Bonuses::Recovery)), 4);

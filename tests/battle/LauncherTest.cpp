@@ -105,7 +105,7 @@ TEST_F(Launcher, FiveArmedBeansFireTenShotsWhoseHitsEarnNone) {
     EXPECT_TRUE(battle().fieldMonsters.empty());
     EXPECT_EQ(gun().getBeans(), 0);
     EXPECT_EQ(battle().gameInfo.fruitScore, 10 * 20);
-    EXPECT_EQ(GameDateManager::getInstance().getFruitInfo(Pear).count, Arena::kAmmo - 10);
+    EXPECT_EQ(data().getFruitInfo(Pear).count, Arena::kAmmo - 10);
 }
 
 TEST_F(Launcher, ASecondTapDisarmsTheBurst) {
@@ -134,8 +134,7 @@ TEST_F(Launcher, ABurstEndsWithTheAmmunitionAndTheNextTouchLoadsThePeach) {
 }
 
 TEST_F(Launcher, RunningOutOfTrialPineapplesOffersMoreOnce) {
-    GameDateManager& data = GameDateManager::getInstance();
-    data.setGuideInfo({.flag713 = true});
+    data().setGuideInfo({.flag713 = true});
     enter({.fruits = {Pineapple, Peach}});
     ammo(Pineapple) = 1;
     shoot();
@@ -145,7 +144,7 @@ TEST_F(Launcher, RunningOutOfTrialPineapplesOffersMoreOnce) {
     press("confirm");
     EXPECT_EQ(ammo(Pineapple), 100);
     EXPECT_THAT(shownTexts(), testing::Contains("100"));
-    EXPECT_FALSE(data.getGuideInfo().flag713);
+    EXPECT_FALSE(data().getGuideInfo().flag713);
 }
 
 TEST_F(Launcher, EachFruitKeepsItsOwnBeansAcrossSwitches) {

@@ -7,7 +7,6 @@
 #include "battle/popups/ReviveLayer.h"
 #include "battle/scene/GameScene.h"
 #include "enemies/BaseMonster.h"
-#include "foundation/data/GameDateManager.h"
 #include "foundation/ui/JumpLoadingScenes.h"
 #include "tests/support/BattleTest.h"
 #include "tools/driver/Arena.h"
@@ -69,7 +68,7 @@ TEST_F(Popups, AReviveCostsGoldOnlyIfSomeIsLeftOverAndRebuildsTheFence) {
         EXPECT_EQ(findAll<ReviveLayer>().size(), 1);
         EXPECT_EQ(text("reviveBackground/price"), price);
         press("revive");
-        EXPECT_EQ(GameDateManager::getInstance().getUserInfo().gold, 40);
+        EXPECT_EQ(saved().gold, 40);
         wait(8);
         battle().userInfo.gold = 40;
     }
@@ -89,7 +88,7 @@ TEST_F(Popups, ALevelLeftAloneIsLostThroughTheReviveCountdown) {
     wait(1);
     screenshot("lost");
     EXPECT_TRUE(isShown("lostLayer/restartBtn"));
-    EXPECT_EQ(GameDateManager::getInstance().getUserInfo().furthestCustom, kPlainLevel);
+    EXPECT_EQ(saved().furthestCustom, kPlainLevel);
 }
 
 TEST_F(Popups, APackOfferHoldsTheBattleUntilItIsTaken) {

@@ -7,7 +7,6 @@
 #include "battle/props/MammonShow.h"
 #include "battle/scene/GameScene.h"
 #include "enemies/BaseMonster.h"
-#include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
 #include "platform/animation/Animations.h"
 #include "tests/support/BattleTest.h"
@@ -31,13 +30,6 @@ protected:
         startBattle(levelOf({{kWolf, 17, 3}, {kWolf, 17, 6}, {kWolf, 17, 13}, {kWolf, 90, 8}}));
         untilOnField(3);
         wait(1);
-    }
-
-    static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
-
-    void answer(bool yes) {
-        wait(1);
-        press(yes ? "confirm" : "cancel");
     }
 };
 
@@ -85,11 +77,11 @@ TEST_F(Props, WallRepairAndMonkeyActWhereTheyAreLetGo) {
 
 TEST_F(Props, TheMammonOfferIsUsedAtOnceAndTurnsTheFieldIntoMoney) {
     dragProp(Mammon, kMidfield);
-    answer(false);
+    answer("cancel");
     EXPECT_FALSE(has<MammonShow>());
 
     dragProp(Mammon, kMidfield);
-    answer(true);
+    answer("confirm");
     const float heldAt = battle().fieldMonsters.front()->getY();
     wait(7);
     EXPECT_EQ(battle().fieldMonsters.front()->getY(), heldAt);
@@ -127,7 +119,7 @@ TEST_F(Props, APausePutsADraggedPropBack) {
 
 TEST_F(Props, ThePineappleOfferFillsTheAmmunitionAndGivesGold) {
     scene().pay(Enum_PayName::PineappleUnlock);
-    answer(true);
+    answer("confirm");
     EXPECT_EQ(battle().userInfo.fruits[Enum_FruitName::Pineapple].count, 100);
     EXPECT_EQ(text("goldBorder/gold"), "80");
 }

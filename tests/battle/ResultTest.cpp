@@ -3,7 +3,6 @@
 #include "battle/popups/EndLayer.h"
 #include "battle/popups/RankingRiseLayer.h"
 #include "battle/scene/GameScene.h"
-#include "foundation/data/GameDateManager.h"
 #include "foundation/ui/JumpLoadingScenes.h"
 #include "foundation/ui/ShowTipsLayer.h"
 #include "meta/leaderboards/PvpListLayer.h"
@@ -19,11 +18,9 @@ using testing::HasSubstr;
 
 class Result : public BattleTest {
 protected:
-    static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
-
     void goOnline() {
         ServerSettings::getInstance().address = server.emplace().getAddress();
-        GameDateManager::getInstance().setLinkState(true);
+        data().setLinkState(true);
     }
 
     /// Wins with two stars of three, and a score among the server's best ten.

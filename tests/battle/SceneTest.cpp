@@ -137,7 +137,7 @@ TEST_F(Battle, LeavingKeepsWhatWasPickedUpAndEmptiesTheField) {
     scene().freeMemory();
     wait(3);
 
-    EXPECT_EQ(GameDateManager::getInstance().getUserInfo().gold, player.gold + 1);
+    EXPECT_EQ(saved().gold, player.gold + 1);
     EXPECT_TRUE(battle().waitingMonsters.empty() && battle().fences.empty());
     EXPECT_FALSE(battle().gameInfo.isWin);
 }

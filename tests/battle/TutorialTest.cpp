@@ -8,7 +8,6 @@
 #include "battle/tutorial/GuideLayer.h"
 #include "battle/tutorial/GuideMonster.h"
 #include "battle/tutorial/TimedModeSteps.h"
-#include "foundation/data/GameDateManager.h"
 #include "foundation/ui/Routes.h"
 #include "meta/fruitselect/SelectFruitScene.h"
 #include "meta/levelmap/SelectCustom.h"
@@ -23,7 +22,6 @@ using enum Enum_GuideState;
 
 class TutorialTest : public ArenaTest {
 protected:
-    static GameDateManager& data() { return GameDateManager::getInstance(); }
     static int step() { return data().getGuideInfo().step; }
 
     /// Has the chapter come due on every screen that asks for it, as none does by itself.

@@ -26,8 +26,6 @@ constexpr int kShotsToCarry = 150;
 /// A player who plays one level a sitting, by touches alone.
 class Campaign : public BattleTest {
 protected:
-    static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
-
     /// Starts the game after a rest that brings the power back, and opens the furthest level's panel.
     void sitDown(int level) {
         restart(3600);
@@ -110,7 +108,7 @@ TEST_F(Campaign, ANewPlayersWinsShowOnTheMapAndAreThereAfterARestart) {
 TEST_F(Campaign, AVeteranWinsLevel52To75) {
     S_UserInfo veteran = saved();
     veteran.fruits[Pineapple].unlocked = true;
-    GameDateManager::getInstance().setUserInfo(veteran);
+    data().setUserInfo(veteran);
 
     for (int level = GameDateManager::kFurthestSavedCustom + 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));

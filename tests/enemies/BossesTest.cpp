@@ -4,7 +4,6 @@
 #include "battle/scene/MonsterLayer.h"
 #include "enemies/bosses/BaseBossMonster.h"
 #include "enemies/bosses/Tornado.h"
-#include "foundation/data/GameDateManager.h"
 #include "tests/support/ArenaTest.h"
 #include "tools/driver/autoplay/Autoplay.h"
 
@@ -155,7 +154,7 @@ class BossFight : public ArenaTest, public testing::WithParamInterface<Fight> {}
 
 TEST_P(BossFight, IsWonByTheBotAfterEverySkillHasBeenUsed) {
     const Fight& fight = GetParam();
-    S_UserInfo player = GameDateManager::getInstance().getUserInfo();
+    S_UserInfo player = saved();
     player.currentCustom = player.furthestCustom = fight.level;
     player.selectedFruits = {fight.fruit};
     player.fruits[fight.fruit] = {

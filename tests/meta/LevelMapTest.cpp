@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
 #include "foundation/net/ServerSettings.h"
 #include "foundation/ui/Routes.h"
@@ -27,7 +26,6 @@ protected:
     /// A place in the sky, where no button takes the touch.
     static constexpr Vec2 kSky{240, 690};
 
-    static GameDateManager& data() { return GameDateManager::getInstance(); }
     static std::string buttonOf(int level) { return Tool::formatString("custom_%03d", level); }
 
     SelectCustom* openMap(

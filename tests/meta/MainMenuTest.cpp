@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "foundation/data/GameDateManager.h"
 #include "foundation/net/ServerSettings.h"
 #include "meta/fruitselect/SelectFruitScene.h"
 #include "meta/handbook/HandbookScene.h"
@@ -22,8 +21,6 @@ namespace {
 class MainMenuTest : public GameTest {
 protected:
     MainScene* openMenu() { return open(make<MainScene>()); }
-    static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
-
     template <class Screen>
     void visitAndReturn(std::string_view button, std::initializer_list<std::string_view> wayBack) {
         press(button);
@@ -133,7 +130,7 @@ TEST_F(MainMenuTest, TheTimedModeGoesByTheLeaderboardOrWithoutAServerStraightOn)
 TEST_F(MainMenuTest, TheServersGiftIsOfferedOnEveryEntry) {
     S_UserInfo player = saved();
     player.serverGift = true;
-    GameDateManager::getInstance().setUserInfo(player);
+    data().setUserInfo(player);
     openMenu();
     press("returnBtn");
     visitAndReturn<MoneyTreeScene>("moneyTree", {"returnBtn"});

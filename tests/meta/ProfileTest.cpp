@@ -1,4 +1,3 @@
-#include "foundation/data/GameDateManager.h"
 #include "meta/mainmenu/MainScene.h"
 #include "meta/offers/VipInfoLayer.h"
 #include "meta/profile/PlayerInfoLayer.h"
@@ -10,10 +9,8 @@ namespace {
 
 class Profile : public GameTest {
 protected:
-    static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
-
     void openProfile() {
-        GameDateManager::getInstance().setUserInfo(player);
+        data().setUserInfo(player);
         open(make<MainScene>());
         press("personalInfo");
     }

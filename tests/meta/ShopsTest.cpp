@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/scene/LoadingGameScene.h"
-#include "foundation/data/GameDateManager.h"
 #include "foundation/ui/DialogBox.h"
 #include "foundation/ui/HandbookCard.h"
 #include "foundation/ui/JumpLoadingScenes.h"
@@ -27,10 +26,8 @@ protected:
         player.fruits[Pear].unlocked = player.fruits[Sapodilla].unlocked = true;
     }
 
-    static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
-
     void visit(const std::function<Scene*()>& createScene) {
-        GameDateManager::getInstance().setUserInfo(player);
+        data().setUserInfo(player);
         open(createScene());
     }
 
@@ -41,11 +38,6 @@ protected:
 
     void visitSelection() {
         visit([] { return SelectFruitScene::createScene(); });
-    }
-
-    void answer(std::string_view button) {
-        wait(0.6f);
-        press(button);
     }
 
     S_UserInfo player = saved();

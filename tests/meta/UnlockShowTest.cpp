@@ -9,12 +9,11 @@ namespace {
 using UnlockShowTest = GameTest;
 
 TEST_F(UnlockShowTest, TheBackKeysQuestionCanBeAnsweredWhileALevelIsBeingUnlocked) {
-    GameDateManager& data = GameDateManager::getInstance();
-    S_UserInfo winner = data.getUserInfo();
+    S_UserInfo winner = data().getUserInfo();
     winner.currentCustom = 1;
     winner.furthestCustom = 2;
-    data.setUserInfo(winner);
-    data.setLockCustom(true);
+    data().setUserInfo(winner);
+    data().setLockCustom(true);
     open(SelectCustom::createScene());
 
     back();

@@ -237,7 +237,7 @@ TEST_F(March, AWinRaisesTheFruitOpensTheNextLevelAndBringsABox) {
 TEST_F(March, TheScoreIsSubmittedWhenTheLinkIsUp) {
     const StubServer server;
     ServerSettings::getInstance().address = server.getAddress();
-    GameDateManager::getInstance().setLinkState(true);
+    data().setLinkState(true);
     winAtOnce();
     until<RewardBoxPanel>();
     EXPECT_TRUE(saved().custom(kBowling).rankBox);

@@ -16,8 +16,6 @@ namespace peach {
 /// A mini-game, entered from the map by a player who has just reached it and has one free entry.
 class MiniGameTest : public GameTest {
 protected:
-    static S_UserInfo saved() { return GameDateManager::getInstance().getUserInfo(); }
-
     /// Pays the entry, which starts the loader.
     void leaveMapFor(int level) {
         player.furthestCustom = level;
@@ -48,8 +46,7 @@ protected:
 
     void answerOffer(std::string_view button) {
         until<DialogBox>();
-        wait(1);
-        press(button);
+        answer(button);
     }
 
     S_UserInfo player = saved();

@@ -65,7 +65,7 @@ TEST_F(Sokoban, TheFirstVisitIsExplainedAndItsBoardIsWonWithTheFewestShotsOfAnyP
     tap(screen::kCentre);
     wait(10);
     EXPECT_TRUE(has<GuidePicture>() && has<Countdown>());
-    EXPECT_FALSE(GameDateManager::getInstance().getGuideInfo().flag712);
+    EXPECT_FALSE(data().getGuideInfo().flag712);
     EXPECT_EQ(game().stones.front()->getCell(), (Cell{6, 3}));
 
     EXPECT_EQ(autoplay(*this, 70), true);

@@ -11,7 +11,7 @@
 
 namespace peach {
 
-BattleTest::BattleTest() : player(GameDateManager::getInstance().getUserInfo()) {
+BattleTest::BattleTest() : player(saved()) {
     for (const Enum_MonsterName kind : kMonsterKinds) player.seenMonsters[kind] = true;
 }
 

@@ -33,6 +33,11 @@ void GameTest::press(std::string_view path, Where where) {
     require(tryPress(path), "there is no visible widget " + std::string(path), where);
 }
 
+void GameTest::answer(std::string_view button, Where where) {
+    wait(1);
+    press(button, where);
+}
+
 void GameTest::until(const std::function<bool()>& condition, float seconds, Where where) {
     require(runUntil(condition, seconds), "what the test waited for did not happen", where);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/data/GameDateManager.h"
 #include "platform/io/KeyValueStore.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/SceneSearch.h"
@@ -41,6 +42,8 @@ protected:
 
     /// What is written here before the game first looks is its save.
     static KeyValueStore& store() { return KeyValueStore::getInstance(); }
+    static GameDateManager& data() { return GameDateManager::getInstance(); }
+    static S_UserInfo saved() { return data().getUserInfo(); }
 
     /// Ends the game and, that many seconds later, prepares it again with the same save and the current `settings`.
     void restart(std::int64_t secondsLater = 0);
@@ -56,6 +59,9 @@ protected:
 
     /// Taps the front-most visible widget of that name, or "b" within "a" for "a/b".
     void press(std::string_view path, Where where = Where::current());
+
+    /// Presses a button of a dialog, once that has had time to open.
+    void answer(std::string_view button, Where where = Where::current());
 
     /// Runs until there is a `T` and no scene change is under way, and returns it.
     template <class T>

@@ -5,7 +5,6 @@
 #include "foundation/app/StartScene.h"
 #include "foundation/app/StratLoadingScene.h"
 #include "foundation/app/TapPrompt.h"
-#include "foundation/data/GameDateManager.h"
 #include "foundation/ui/DialogBox.h"
 #include "foundation/ui/ShowTipsLayer.h"
 #include "platform/scene/Stage.h"
@@ -29,20 +28,15 @@ public:
 
 class Screens : public GameTest {
 protected:
-    static S_UserInfo profile() { return GameDateManager::getInstance().getUserInfo(); }
+    static S_UserInfo profile() { return saved(); }
 
     BareScreen* openWith(int power, int secondsSincePowerChanged, int gold = 0) {
         S_UserInfo user = profile();
         user.power = power;
         user.powerTime = static_cast<int>(kStartTime) - secondsSincePowerChanged;
         user.gold = gold;
-        GameDateManager::getInstance().setUserInfo(user);
+        data().setUserInfo(user);
         return open(make<BareScreen>());
-    }
-
-    void answer(std::string_view button) {
-        wait(0.6f);
-        press(button);
     }
 };
 
@@ -65,7 +59,7 @@ TEST_F(Screens, TheStartLeadsToTheTitleWithMusicAndKeepsTheProfile) {
 TEST_F(Screens, TheTitleShowsFourOfFiveFruitsAndItsTapLeadsToTheMenu) {
     S_UserInfo user = profile();
     for (const Enum_FruitName fruit : kFruits) user.fruits[fruit].unlocked = true;
-    GameDateManager::getInstance().setUserInfo(user);
+    data().setUserInfo(user);
     open(StartScene::createScene());
 
     Lines parade;
@@ -87,12 +81,12 @@ TEST_F(Screens, TheStartLogsInWhenThereIsAServerAndGoesOnWhenItIsGone) {
         restart();
         launch();
         until<StartScene>();
-        EXPECT_TRUE(GameDateManager::getInstance().getLinkState());
+        EXPECT_TRUE(data().getLinkState());
     }
     restart();
     launch();
     until<StartScene>();
-    EXPECT_FALSE(GameDateManager::getInstance().getLinkState());
+    EXPECT_FALSE(data().getLinkState());
 }
 
 TEST_F(Screens, TheLogoAndTheStoryLeadOnToTheStart) {
