@@ -27,6 +27,7 @@ WhackAMoleMonster* WhackAMoleMonster::create(WhackAMoleGamingDate& state, const 
 
 void WhackAMoleMonster::setState(Enum_MonsterState next) {
     SpecialMonster::setState(next);
+    if (next == Enum_MonsterState::Stand) animation->play("standNormal");
     if (next == Enum_MonsterState::Inactive) animation->play("burrow");
 }
 
