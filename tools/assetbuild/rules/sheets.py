@@ -1,4 +1,7 @@
-"""X.sheet.svg makes a picture of each <svg> directly in it, named by its id, in the sheet's folder."""
+"""X.sheet.svg makes a picture of each <svg> directly in it, named by its id, in the sheet's folder.
+
+One that is marked data-plate-only serves other pictures as their plate, and stays out of the pack.
+"""
 
 import copy
 
@@ -15,6 +18,7 @@ def build(job):
     pictures = [picture for svg in sheet.root.findall("svg") for picture in _series(svg)]
     if not pictures or any("id" not in picture.attrib for picture in pictures):
         raise AssetError("a sheet holds <svg> elements, each with an id")
+    pictures = [picture for picture in pictures if picture.get("data-plate-only") != "true"]
     images = in_parallel(lambda picture: render_picture(linker, picture, sheet), pictures)
     for picture, image in zip(pictures, images):
         job.write_picture(job.source.parent / file_name(picture.get("id")), image)
