@@ -72,7 +72,7 @@ void GuideLayer::init() {
     clear();
 
     Notifications::observe(this, kNextNotice, [this] { nextGuide(); });
-    Notifications::observe(this, PropsLayer::kSpentNotice, [this] { removeFinger(); });
+    Notifications::observe(this, PropsLayer::kSpentNotice, [this] { onPropSpent(); });
 }
 
 void GuideLayer::freeMemory() {
@@ -144,7 +144,7 @@ bool GuideLayer::onTouchBegan(Vec2 point) {
 
     if (guideInfo.step == pvp_step::kChargedShot && field::spans(point.y)) {
         if (battle().gunLayer->onTouchBegan(point)) touchGoesTo = TouchGoesTo::Launcher;
-    } else if (guideInfo.step == pvp_step::kMammon) {
+    } else if (guideInfo.step == pvp_step::kMammon && !propIsSpent) {
         const ImageView* button = battle().gameIconLayer->findPropButtonAt(point);
         if (!button || button->getTag() != toInt(Enum_PropsName::Mammon)) return true;
         touchGoesTo = TouchGoesTo::Props;
@@ -162,6 +162,13 @@ void GuideLayer::onTouchEnded(Vec2 point) {
     if (touchGoesTo == TouchGoesTo::Launcher) return battle().gunLayer->onTouchEnded(point);
     if (touchGoesTo == TouchGoesTo::Props) return propsLayer().onTouchEnded(point);
     if (awaitsTap) callToDifferentGuide();
+}
+
+/// The lesson is learnt: the prop's show has the screen to itself, and a second drag would cost the player's own.
+void GuideLayer::onPropSpent() {
+    propIsSpent = true;
+    removeFinger();
+    if (talkBox) talkBox->removeFromParent();
 }
 
 void GuideLayer::stopBlocking() {

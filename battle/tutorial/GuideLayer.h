@@ -50,6 +50,7 @@ private:
     bool onTouchBegan(Vec2 point);
     void onTouchMoved(Vec2 point);
     void onTouchEnded(Vec2 point);
+    void onPropSpent();
     void stopBlocking();
 
     // What a step shows.
@@ -119,6 +120,7 @@ private:
     TouchListener* touchListener = nullptr;
     TouchGoesTo touchGoesTo = TouchGoesTo::Overlay;
     bool awaitsTap = false;
+    bool propIsSpent = false;
 
     Ref<Armature> finger;
     Button* fingerButton = nullptr;

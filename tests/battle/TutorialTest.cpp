@@ -3,6 +3,7 @@
 #include "battle/hud/GameIconLayer.h"
 #include "battle/launcher/GunLayer.h"
 #include "battle/popups/EndLayer.h"
+#include "battle/props/MammonShow.h"
 #include "battle/scene/Countdown.h"
 #include "battle/scene/GameScene.h"
 #include "battle/tutorial/GuideLayer.h"
@@ -90,6 +91,8 @@ TEST_F(TutorialTest, HelpTakesThePowerForABattle) {
 
 TEST_F(TutorialTest, HelpLeadsToTheTimedModeAndNowhereElse) {
     askForHelp();
+    back();
+    answer("cancel");
     for (const auto button : {"shop", "handbook", "personalInfo"}) press(button);
     wait(2);
     EXPECT_EQ(step(), pvp_step::kTimedButton);
@@ -101,7 +104,7 @@ TEST_F(TutorialTest, HelpLeadsToTheTimedModeAndNowhereElse) {
 }
 
 TEST_F(TutorialTest, TheTimedChapterTeachesChargeBurstAndMammonAndLeadsBack) {
-    const int mammons = data().getUserInfo().props[Enum_PropsName::Mammon].count;
+    changePlayer([](S_UserInfo& player) { player.props[Enum_PropsName::Mammon].count = 2; });
     makeDue(PvpGuide);
     open(make<MainScene>());
     followUntil<GuideMonster>();
@@ -119,11 +122,14 @@ TEST_F(TutorialTest, TheTimedChapterTeachesChargeBurstAndMammonAndLeadsBack) {
     untilStep(pvp_step::kMammon);
     EXPECT_EQ(battle().fieldMonsters.size(), 12);
     drag(battle().gameIconLayer->getPropButton(Enum_PropsName::Mammon).getWorldPosition(), field::kCentre);
+    wait(1);
+    drag(battle().gameIconLayer->getPropButton(Enum_PropsName::Mammon).getWorldPosition(), field::kCentre);
+    EXPECT_EQ(findAll<MammonShow>().size(), 1) << "the lesson takes none of the player's own";
     untilStep(pvp_step::kPrize);
     followUntil<Countdown>();
     EXPECT_FALSE(has<GuideLayer>());
     EXPECT_FALSE(battle().gunLayer->isChargeOnly());
-    EXPECT_EQ(battle().userInfo.props[Enum_PropsName::Mammon].count, mammons);
+    EXPECT_EQ(battle().userInfo.props[Enum_PropsName::Mammon].count, 2);
 
     wait(6);
     battle().gameScene->gameIsEnd(false);
