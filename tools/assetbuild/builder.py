@@ -16,6 +16,9 @@ from assetbuild.rules import rule_for
 
 TOOLS_DIR = Path(__file__).resolve().parent.parent
 
+# The build keeps every core busy by itself; pools of threads in rsvg-convert and numpy would only get in its way.
+_ONE_THREAD_EACH = {"RAYON_NUM_THREADS": "1", "OPENBLAS_NUM_THREADS": "1"}
+
 
 @dataclass
 class Report:
@@ -80,6 +83,7 @@ def _due(sources, records, source_dir, pack_dir):
 
 
 def _run_all(source_dir, pack_dir, sources):
+    os.environ.update(_ONE_THREAD_EACH)
     run = functools.partial(_run, source_dir, pack_dir)
     if len(sources) <= 1:
         return zip(sources, map(run, sources))
