@@ -1,10 +1,13 @@
 #include "battle/scene/LoadingGameScene.h"
 
+#include <algorithm>
+
 #include "battle/hud/GameIconLayer.h"
 #include "battle/launcher/GunLayer.h"
 #include "battle/scene/Countdown.h"
 #include "battle/scene/GameScene.h"
 #include "battle/scene/MonsterLayer.h"
+#include "battle/shots/FruitShot.h"
 #include "battle/state/GamingDate.h"
 #include "foundation/data/GameDateManager.h"
 #include "platform/animation/Animations.h"
@@ -42,14 +45,6 @@ void loadMonsters() {
     }
 }
 
-void loadFruits() {
-    for (const Enum_FruitName fruit : battle().userInfo.selectedFruits) {
-        const std::string name = GameDateManager::getFruitNameStr(fruit);
-        load({"fruitAnimation/" + name, "bulletAnimation/" + name + "Bullet"});
-    }
-    load({"bulletAnimation/bulletEffects"});
-}
-
 }  // namespace
 
 Scene* LoadingGameScene::createScene() {
@@ -66,7 +61,7 @@ void LoadingGameScene::loading() {
         case 10: loadEffects(); break;
         case 20: loadMonsters(); break;
         case 30: load({"gunAnimation/storageAnimation"}); break;
-        case 40: loadFruits(); break;
+        case 40: std::ranges::for_each(battle().userInfo.selectedFruits, FruitShot::loadAnimations); break;
         case 50: load({"gunAnimation/gunAnimation"}); break;
         case 60:
             load({"tangseng/tangseng"});

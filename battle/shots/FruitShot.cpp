@@ -3,6 +3,7 @@
 #include "battle/field/Field.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "platform/animation/Animations.h"
 
 namespace peach {
 namespace {
@@ -13,12 +14,19 @@ constexpr float kWallMargin = 25;
 constexpr int kGlowZ = 2;
 constexpr float kHitPointLead = 15;
 
-std::string animationOf(Enum_FruitName fruit) {
+std::string shotAnimationOf(Enum_FruitName fruit) {
     const Enum_FruitName look = fruit == Enum_FruitName::LittlePineapple ? Enum_FruitName::Pineapple : fruit;
     return GameDateManager::getFruitNameStr(look) + "Bullet";
 }
 
 }  // namespace
+
+void FruitShot::loadAnimations(Enum_FruitName fruit) {
+    auto& animations = Animations::getInstance();
+    animations.load("fruitAnimation/" + GameDateManager::getFruitNameStr(fruit));
+    animations.load("bulletAnimation/" + shotAnimationOf(fruit));
+    animations.load("bulletAnimation/bulletEffects");
+}
 
 void FruitShot::initBullet(const S_FruitInfo& fruit, const Aim& aim, Enum_BulletState kind) {
     fruitInfo = fruit;
@@ -28,7 +36,7 @@ void FruitShot::initBullet(const S_FruitInfo& fruit, const Aim& aim, Enum_Bullet
     rotation = aim.rotation;
     setRotation(rotation);
 
-    body = addArmatureToParent(make<Armature>(animationOf(fruit.name), "bullet"), this);
+    body = addArmatureToParent(make<Armature>(shotAnimationOf(fruit.name), "bullet"), this);
     effect = addArmatureToParent(make<Armature>("bulletEffects"), this, kGlowZ);
     if (isHeavy()) {
         effect->play(getGlow());

@@ -13,6 +13,9 @@ namespace peach {
 /// What it can hit, and what comes of that, is left to the game.
 class FruitShot : public BaseNode {
 public:
+    /// Registers all that shooting that fruit shows: the fruit in the launcher, its shot, and the effects of shots.
+    static void loadAnimations(Enum_FruitName fruit);
+
     /// Starts the flight. The caller then places the shot and adds it to its layer.
     virtual void initBullet(const S_FruitInfo& fruit, const Aim& aim, Enum_BulletState kind);
 

@@ -38,7 +38,7 @@ constexpr auto kBonusLabels = std::to_array<BonusLabel>({
 });
 
 /// The stars of the levels before the first one that has none.
-int countStars(const S_UserInfo& user) {
+int totalStars(const S_UserInfo& user) {
     int stars = 0;
     for (const auto& [level, record] : user.customs) {
         if (record.stars == 0) break;
@@ -78,7 +78,7 @@ void PlayerInfoLayer::setUpProfilePage() {
     const int levels = static_cast<int>(userInfo->customs.size());
     for (const auto& [label, value] : {std::pair{"curCustom", userInfo->furthestCustom},
                                        {"allCustom", levels},
-                                       {"curStarNum", countStars(*userInfo)},
+                                       {"curStarNum", totalStars(*userInfo)},
                                        {"allStarNum", levels * kStarsPerLevel},
                                        {"PKScoreNum", userInfo->bestPvpScore},
                                        {"powerLimit", power::kFull}}) {

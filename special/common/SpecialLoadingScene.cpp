@@ -1,7 +1,7 @@
 #include "special/common/SpecialLoadingScene.h"
 
 #include "battle/scene/Countdown.h"
-#include "foundation/data/GameDateManager.h"
+#include "battle/shots/FruitShot.h"
 #include "foundation/data/Tool.h"
 #include "foundation/ui/Routes.h"
 #include "platform/animation/Animations.h"
@@ -24,7 +24,7 @@ void SpecialLoadingScene::loading() {
             break;
         case 20: loadTargets(); break;
         case 30: animations.load("gunAnimation/storageAnimation"); break;
-        case 40: loadFruit(); break;
+        case 40: FruitShot::loadAnimations(game.userInfo.trialFruit); break;
         case 50: animations.load("gunAnimation/gunAnimation"); break;
         case 60: layers.emplace_back(createMonsterLayer()); break;
         case 70: layers.emplace_back(createIconLayer()); break;
@@ -33,14 +33,6 @@ void SpecialLoadingScene::loading() {
         case kLastStep: enterNextScene(); break;
     }
     BaseLoadingLayer::loading();
-}
-
-void SpecialLoadingScene::loadFruit() const {
-    const std::string fruit = GameDateManager::getFruitNameStr(game.userInfo.trialFruit);
-    auto& animations = Animations::getInstance();
-    animations.load("fruitAnimation/" + fruit);
-    animations.load("bulletAnimation/" + fruit + "Bullet");
-    animations.load("bulletAnimation/bulletEffects");
 }
 
 void SpecialLoadingScene::giveUp() {

@@ -26,7 +26,6 @@ protected:
 
 private:
     void loading() final;
-    void loadFruit() const;
     void giveUp();
 
     SpecialGamingDate& game;
