@@ -88,6 +88,19 @@ private:
     }
 };
 
+TEST_F(Campaign, ANewPlayerWinsLevel1To51InOrder) {
+    for (int level = 1; level <= GameDateManager::kFurthestSavedCustom; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_EQ(saved().furthestCustom, level);
+        // The player raises a fruit only after a defeat.
+        const bool won = isSpecialLevel(level) ? playTrial(level)
+                                               : playBattle(level, false) ||
+                                                     (level > kLastLevelWithPeachAlone && playBattle(level, true));
+        ASSERT_TRUE(won);
+        EXPECT_GE(saved().custom(level).stars, 1);
+    }
+}
+
 TEST_F(Campaign, ANewPlayersWinsShowOnTheMapAndAreThereAfterARestart) {
     std::vector<int> earned;
     for (const int level : {1, 2}) {
