@@ -10,6 +10,7 @@
 #include "battle/shots/FruitShot.h"
 #include "battle/state/GamingDate.h"
 #include "foundation/data/GameDateManager.h"
+#include "foundation/ui/HandbookCard.h"
 #include "platform/animation/Animations.h"
 
 namespace peach {
@@ -45,6 +46,11 @@ void loadMonsters() {
     }
 }
 
+/// A card may be shown in mid-battle. Making blank ones gets their pictures and their font ready.
+void loadCards() {
+    for (const auto kind : {HandbookCard::Blank::Monster, HandbookCard::Blank::Hero}) make<HandbookCard>(kind);
+}
+
 }  // namespace
 
 Scene* LoadingGameScene::createScene() {
@@ -60,6 +66,7 @@ void LoadingGameScene::loading() {
             break;
         case 10: loadEffects(); break;
         case 20: loadMonsters(); break;
+        case 25: loadCards(); break;
         case 30: load({"gunAnimation/storageAnimation"}); break;
         case 40: std::ranges::for_each(battle().userInfo.selectedFruits, FruitShot::loadAnimations); break;
         case 50: load({"gunAnimation/gunAnimation"}); break;
