@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <CLI/CLI.hpp>
 
@@ -14,9 +15,7 @@ void complain(const std::string& reason) {
     std::fprintf(stderr, "peachguard: %s\n", reason.c_str());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int play(int argc, char** argv) {
     peach::Settings settings;
 
     CLI::App command{"Peach Guard: fire fruit at the monsters of the Journey to the West.", "peachguard"};
@@ -39,4 +38,15 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     return peach::runInWindow(game, peach::PeachGuard::kWindowTitle);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& error) {
+        complain(error.what());
+        return EXIT_FAILURE;
+    }
 }

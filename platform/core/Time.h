@@ -17,6 +17,7 @@ inline constexpr Ticks kTicksPerFrame = kTicksPerSecond / kFramesPerSecond;
 constexpr Ticks toTicks(float seconds) {
     constexpr double kLongest = 1e9;
     if (!(seconds > 0)) return 0;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is positive, and std::lround is not constexpr
     return static_cast<Ticks>((seconds < kLongest ? seconds : kLongest) * kTicksPerSecond + 0.5);
 }
 
