@@ -5,7 +5,7 @@ namespace {
 
 DrawState place(const Bone& bone, const BonePose& pose, const DrawState& parent) {
     const float opacity = pose.visible != 0 ? std::clamp(pose.opacity, 0.f, 1.f) * parent.tint.opacity : 0;
-    const Tint tint{parent.tint.color, static_cast<std::uint8_t>(opacity + 0.5f)};
+    const Tint tint{parent.tint.color, static_cast<std::uint8_t>(std::lround(opacity))};
     if (tint.opacity == 0) return {{}, tint};
 
     const Vec2 position = bone.pivot + Vec2{pose.x, pose.y};

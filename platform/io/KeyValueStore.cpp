@@ -96,9 +96,10 @@ std::optional<std::string> KeyValueStore::open(const fs::path& saveFolder) {
 void KeyValueStore::load() {
     std::optional<Values> stored = readOrSetAside(folder / kCurrentFile);
     changed = false;
-    if (!stored && (stored = readOrSetAside(folder / kPreviousFile))) {
-        Log::warning("The last good copy takes the place of the save file");
-        changed = true;
+    if (!stored) {
+        stored = readOrSetAside(folder / kPreviousFile);
+        changed = stored.has_value();
+        if (changed) Log::warning("The last good copy takes the place of the save file");
     }
     values = std::move(stored).value_or(Values{});
     flush();

@@ -55,7 +55,7 @@ std::size_t ParticleSystem::getParticleCount() const {
 }
 
 void ParticleSystem::update() {
-    if (emitting && clock == 0) emit(static_cast<int>(recipe.burst), 0);
+    if (emitting && clock == 0) emit(static_cast<int>(recipe.burst), 0.f);
     clock += kFrameSeconds;
     while (!particles.empty() && ageOf(particles.front()) >= particles.front().life) particles.pop_front();
     if (!emitting) return;

@@ -77,6 +77,7 @@ void Agenda::runTimer(std::size_t index) {
     }
 }
 
+// NOLINTBEGIN(modernize-loop-convert): what runs may add to these lists, which would spoil an iterator
 void Agenda::runActions(std::int64_t pass) {
     for (std::size_t index = 0; index < actions.size(); ++index) {
         RunningAction& running = *actions[index];
@@ -103,5 +104,6 @@ void Scheduler::runFrame() {
         return !node->agenda.isEnrolled;
     });
 }
+// NOLINTEND(modernize-loop-convert)
 
 }  // namespace peach

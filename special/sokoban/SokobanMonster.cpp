@@ -37,6 +37,7 @@ void SokobanMonster::hurt(const S_FruitDate& /*fruit*/, Enum_BulletState kind, V
     game.saveBackStep(true);
 
     std::vector<Cell> stones;
+    stones.reserve(game.stones.size());
     for (const SokobanMonster* stone : game.stones) stones.push_back(stone->cell);
 
     const Push push = pushAlong(direction);

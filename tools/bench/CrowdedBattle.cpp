@@ -52,7 +52,7 @@ void runBattle(benchmark::State& state, int monsters, bool isDrawn) {
         if (isDrawn) rig.screen->drawStage();
     };
     while (frames < kFramesPerRound) playFrame();  // until every picture is loaded and the air is full
-    for (auto frame : state) playFrame();
+    for ([[maybe_unused]] auto frame : state) playFrame();
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ constexpr float kSpriteWidth = 40;
 constexpr float kDegreesPerFrame = 3;
 
 constexpr Vec2 placeOf(int sprite) {
-    return {30 + 28 * static_cast<float>(sprite % kColumns), 40 + 32 * static_cast<float>(sprite / kColumns)};
+    const int column = sprite % kColumns;
+    const int row = sprite / kColumns;
+    return {30 + 28 * static_cast<float>(column), 40 + 32 * static_cast<float>(row)};
 }
 
 /// Both pictures on one texture, the wheel below the backdrop.
@@ -72,7 +74,7 @@ void spritesDirect(benchmark::State& state) {
 
     std::vector<SDL_Vertex> vertices;
     float degrees = 0;
-    for (auto frame : state) {
+    for ([[maybe_unused]] auto frame : state) {
         degrees += kDegreesPerFrame;
         vertices.clear();
         addQuad(vertices, Transform::place(screen::kCentre), screen::kSize, page.backdrop);
@@ -98,7 +100,7 @@ void spritesInSceneGraph(benchmark::State& state) {
     Stage::getInstance().run(scene);
     rig.screen->drawStage();
 
-    for (auto frame : state) {
+    for ([[maybe_unused]] auto frame : state) {
         rig.driver.frames(1);
         rig.screen->drawStage();
     }

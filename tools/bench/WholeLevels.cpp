@@ -72,7 +72,7 @@ void ordinaryLevel(benchmark::State& state) {
     if (!rig) return;
     if (!loadLevel(rig.driver, kOrdinaryLevel)) return state.SkipWithError("the battle did not start");
 
-    for (auto once : state) {
+    for ([[maybe_unused]] auto once : state) {
         const float before = rig.driver.getSeconds();
         const Clock::time_point start = Clock::now();
         autoplay(rig.driver);
@@ -81,7 +81,7 @@ void ordinaryLevel(benchmark::State& state) {
 }
 
 void bossFight(benchmark::State& state) {
-    for (auto once : state) {
+    for ([[maybe_unused]] auto once : state) {
         // The fight is the same every time, so of several runs each frame's least disturbed one counts.
         std::vector<double> best = timeBossFight(state);
         for (int run = 1; run < 3; ++run) {
@@ -109,7 +109,7 @@ void memory(benchmark::State& state) {
     rig.driver.watchFrames([&] {
         if (++frames % (2 * kFramesPerSecond) == 0) rig.screen->drawStage();
     });
-    for (auto once : state) {
+    for ([[maybe_unused]] auto once : state) {
         std::array<double, kLaps> afterLap{};
         for (double& resident : afterLap) {
             for (const int level : kLap) {

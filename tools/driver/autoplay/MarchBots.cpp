@@ -16,6 +16,7 @@ constexpr int kGoodBowl = 4;  ///< kills
 /// The barriers, and the monsters on the field at what each is worth.
 std::vector<Mark> getMarks(const MarchGamingDate& game, const std::function<float(const MarchingMonster&)>& worthOf) {
     std::vector<Mark> marks;
+    marks.reserve(game.barriers.size());
     for (const Barrier* barrier : game.barriers) marks.push_back({barrier->getHitBox()});
     for (const MarchingMonster* monster : game.fieldMonsters) {
         marks.push_back({monster->getHitBox(), monster->getStep() * field::kTicksPerSecond, worthOf(*monster)});
