@@ -2,10 +2,6 @@
 
 #include <string>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/core/Log.h"
 #include "platform/graphics/Picture.h"
 
@@ -19,18 +15,9 @@ constexpr int kPageHeight = 2048;
 constexpr int kWidestShared = kPageWidth / 2;
 constexpr int kHighestShared = 384;
 
-/// Once it has freed a page, glibc would take all later ones from its heap, which keeps what it has grown to.
-void giveLargeBlocksBack() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
-
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer& renderer, Canvas::Loading loading) : renderer(renderer) {
-    giveLargeBlocksBack();
     if (loading == Canvas::Loading::AtOnce) preloading = this;
 }
 
