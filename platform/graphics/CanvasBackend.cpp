@@ -42,6 +42,8 @@ void Canvas::Backend::drawFrame(const Content& content) {
         {pixels.width / screen::kSize.width, 0}, {0, -pixels.height / screen::kSize.height}, {0, pixels.height}};
     setClip(bounds);
     clear(SDL_ALPHA_OPAQUE);
+    // A driver compiles its shader for plain colour on first use, which must not be in mid-battle. Black won't show.
+    if (std::exchange(isFirstFrame, false)) fill({{}, {1, 1}}, {{}, {colors::kBlack}});
     content();
     batch.flush();
 }

@@ -37,6 +37,7 @@ private:
 
     SDL_Renderer& renderer;
     Atlas atlas;
+    bool isFirstFrame = true;
     QuadBatch batch;
     SDL_Rect bounds{};
     SDL_Rect clip{};
