@@ -36,6 +36,8 @@ void BaseLoadingLayer::init() {
     beginLoadingAfter(kFirstStepDelay);
     addBoss();
     addTip();
+    // The screen's own pictures go with it. What it loads from now on is kept for the next screen.
+    purgeCaches();
 }
 
 Scene* BaseLoadingLayer::wrapInScene(BaseLoadingLayer* layer) {

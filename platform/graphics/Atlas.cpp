@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/graphics/Picture.h"
 
 namespace peach {
@@ -18,6 +19,7 @@ constexpr int kHighestShared = 384;
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer& renderer, Canvas::Loading loading) : renderer(renderer) {
+    keepLargeBlocksApart();
     if (loading == Canvas::Loading::AtOnce) preloading = this;
 }
 
@@ -36,7 +38,7 @@ bool Atlas::sharesPage(const Bitmap& bitmap) {
     return bitmap.getWidth() <= kWidestShared && bitmap.getHeight() <= kHighestShared;
 }
 
-std::optional<Atlas::Placement> Atlas::add(const Bitmap& bitmap) {
+std::optional<Atlas::Placement> Atlas::add(const Bitmap& bitmap, Page::Storage storage) {
     std::erase_if(pages, [](const auto& entry) { return entry.expired(); });
 
     const bool shares = sharesPage(bitmap);
@@ -47,8 +49,8 @@ std::optional<Atlas::Placement> Atlas::add(const Bitmap& bitmap) {
         }
     }
 
-    const auto page = std::make_shared<Page>(renderer, shares ? kPageWidth : bitmap.getWidth(),
-                                             shares ? kPageHeight : bitmap.getHeight());
+    const auto page = shares ? std::make_shared<Page>(renderer, kPageWidth, kPageHeight)
+                             : std::make_shared<Page>(renderer, bitmap.getWidth(), bitmap.getHeight(), storage);
     const auto slot = page->add(bitmap);
     if (!slot) {
         Log::warning(std::string("No texture for a picture: ") + SDL_GetError());

@@ -28,8 +28,8 @@ public:
 
     static bool sharesPage(const Bitmap& bitmap);
 
-    /// Nothing, with the reason in the log, if the renderer can't hold it.
-    std::optional<Placement> add(const Bitmap& bitmap);
+    /// Nothing, with the reason in the log, if the renderer can't hold it. `storage` is for a page of its own.
+    std::optional<Placement> add(const Bitmap& bitmap, Page::Storage storage = Page::Storage::Coverage);
 
 private:
     static inline Atlas* preloading = nullptr;

@@ -28,7 +28,8 @@ const PictureTextures* Picture::prepare(Atlas& atlas) {
     if (!painter) return nullptr;
 
     if (const Bitmap bitmap = painter(); !bitmap.isEmpty()) {
-        textures = std::make_unique<PictureTextures>(atlas, bitmap);
+        const float density = size.width > 0 ? static_cast<float>(bitmap.getWidth()) / size.width : kPixelDensity;
+        textures = std::make_unique<PictureTextures>(atlas, bitmap, density);
         if (textures->isOn(atlas)) return textures.get();
     }
     painter = nullptr;  // what failed once is not tried again in every frame

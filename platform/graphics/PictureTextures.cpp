@@ -1,5 +1,7 @@
 #include "platform/graphics/PictureTextures.h"
 
+#include <algorithm>
+
 #include "platform/graphics/Atlas.h"
 
 namespace peach {
@@ -15,10 +17,9 @@ constexpr float kMostMinification = 2.6f;
 
 }  // namespace
 
-PictureTextures::PictureTextures(Atlas& atlas, const Bitmap& bitmap)
+PictureTextures::PictureTextures(Atlas& atlas, const Bitmap& bitmap, float density)
     : atlas(&atlas), backdrop(!Atlas::sharesPage(bitmap) && bitmap.isOpaque()) {
-    const float designHeight = static_cast<float>(bitmap.getHeight()) / kPixelDensity;
-    float density = kPixelDensity;
+    const float designHeight = static_cast<float>(bitmap.getHeight()) / density;
     if (!addLevel(bitmap, density, designHeight)) return;
     if (std::max(bitmap.getWidth(), bitmap.getHeight()) > kLongestReducedSide) return;
 
@@ -35,21 +36,19 @@ PictureTextures::~PictureTextures() {
 }
 
 const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
-    std::size_t index = 0;
-    for (float density = kPixelDensity; index + 1 < levels.size() && density > zoom * kMostMinification; density /= 2) {
-        ++index;
-    }
-    return levels[index];
+    const auto sharpEnough = [&](const Level& level) { return level.density <= zoom * kMostMinification; };
+    const auto found = std::ranges::find_if(levels, sharpEnough);
+    return found == levels.end() ? levels.back() : *found;
 }
 
 bool PictureTextures::addLevel(const Bitmap& bitmap, float density, float designHeight) {
-    const auto placed = atlas->add(bitmap.framed());
+    const auto placed = atlas->add(bitmap.framed(), backdrop ? Page::Storage::Opaque : Page::Storage::Coverage);
     if (!placed) return false;
 
     const auto& [page, slot] = *placed;
     const Vec2 texel{1.0f / page->getWidth(), 1.0f / page->getHeight()};
     const Vec2 lowerLeft{(slot.x + 1) * texel.x, (slot.y + 1 + designHeight * density) * texel.y};
-    levels.push_back({page, slot, {{density * texel.x, 0}, {0, -density * texel.y}, lowerLeft}});
+    levels.push_back({page, slot, density, {{density * texel.x, 0}, {0, -density * texel.y}, lowerLeft}});
     return true;
 }
 

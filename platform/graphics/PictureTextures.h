@@ -16,10 +16,12 @@ public:
     struct Level {
         std::shared_ptr<Page> page;
         SDL_Rect slot;
+        float density;        ///< pixels to a design pixel
         Transform toTexture;  ///< from the picture's design pixels to the page's texture coordinates
     };
 
-    PictureTextures(Atlas& atlas, const Bitmap& bitmap);
+    /// The bitmap has `density` pixels to a design pixel.
+    PictureTextures(Atlas& atlas, const Bitmap& bitmap, float density);
     PictureTextures(const PictureTextures&) = delete;
     PictureTextures& operator=(const PictureTextures&) = delete;
     ~PictureTextures();

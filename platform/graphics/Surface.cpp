@@ -3,14 +3,15 @@
 namespace peach {
 
 Bitmap toBitmap(Surface surface) {
-    if (surface && surface->format->format != kPixelFormat) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
-    }
+    // Colours by index are looked up on the way; any other layout is read straight into the bitmap.
+    if (surface && surface->format->palette) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
     if (!surface || surface->w == 0 || surface->h == 0) return {};
 
     Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, kPixelFormat, surface->pixels, surface->pitch, kPixelFormat,
-                      &bitmap.at(0, 0), pitchOf(bitmap));
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          kPixelFormat, &bitmap.at(0, 0), pitchOf(bitmap)) != 0) {
+        return {};
+    }
     return bitmap;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/scene/Stage.h"
 
+#include <utility>
+
+#include "platform/core/Memory.h"
 #include "platform/graphics/Canvas.h"
 
 namespace peach {
@@ -40,6 +43,7 @@ void Stage::step() {
     if (fade) advanceFade();
     if (requested && !fade) beginRequestedFade();
     Object::collectGarbage();
+    if (std::exchange(hasDismissed, false)) giveBackFreedMemory();
 }
 
 void Stage::draw(Canvas& canvas) {
@@ -61,7 +65,9 @@ void Stage::clear() {
 }
 
 void Stage::dismiss(Scene* scene) {
-    if (scene) scene->removeFromParent();
+    if (!scene) return;
+    scene->removeFromParent();
+    hasDismissed = true;
 }
 
 bool Stage::takesInput() const {

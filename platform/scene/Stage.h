@@ -58,7 +58,7 @@ private:
         Ticks elapsed = 0;
     };
 
-    static void dismiss(Scene* scene);
+    void dismiss(Scene* scene);
 
     bool takesInput() const;
     void advanceFade();
@@ -72,6 +72,7 @@ private:
     std::vector<std::function<void()>> services;
     bool loopStopped = false;
     bool ended = false;
+    bool hasDismissed = false;  ///< in this frame
 };
 
 }  // namespace peach

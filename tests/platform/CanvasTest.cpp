@@ -139,6 +139,17 @@ TEST_P(CanvasTest, ABarIsCutNotSqueezedAndDigitsComeFromTheirStrip) {
                   {{235, 100}, kRed}});
 }
 
+TEST_P(CanvasTest, ABackdropKeepsItsColours) {
+    // Large and opaque, so it has a page of its own and is kept as a photograph is.
+    const std::vector<std::optional<Color>> row{kRed, kGreen, kBlue, Color{255, 214, 170}, Color{60, 40, 30}};
+    writeTiles("backdrop.png", std::vector(40, row));
+    scene->addChildAt(screen::kCentre, make<Sprite>("backdrop.png"));
+
+    std::vector<Probe> probes;
+    for (std::size_t tile = 0; tile < row.size(); ++tile) probes.push_back({{220 + 10.0f * tile, 427}, *row[tile]});
+    expectColors(probes);
+}
+
 using PictureTest = PixelTest;
 
 TEST_F(PictureTest, NeitherNeighboursOnThePageNorClearPixelsDarkenAnEdge) {
@@ -187,6 +198,34 @@ TEST_F(PictureTest, AWindowDecodesAsItLoadsAndHeadlessPlayOnlyWhenItDraws) {
         writeSquare("changing.png", kGreen);
         expectColors({{{100, 100}, loading == Canvas::Loading::AtOnce ? kRed : kGreen}});
     }
+}
+
+/// The PNG with a chunk after its header that gives its pixels to the metre.
+std::string withDensity(const std::string& png, std::uint32_t perMetre) {
+    constexpr std::size_t kAfterHeader = 33;
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const std::string chunk = "pHYs" + bigEndian(perMetre) + bigEndian(perMetre) + '\1';
+    return png.substr(0, kAfterHeader) + bigEndian(9) + chunk + bigEndian(SDL_crc32(0, chunk.data(), chunk.size())) +
+           png.substr(kAfterHeader);
+}
+
+TEST_F(PictureTest, AFileMaySayThatItHasOnePixelToADesignPixel) {
+    const std::string png = *Assets::getInstance().read("white.png");
+    const struct {
+        const char* name;
+        std::uint32_t perMetre;
+        float side;
+    } files[] = {{"at72.png", 2835, 40}, {"at144.png", 5669, 20}, {"at1000.png", 39370, 20}};
+    for (const auto& [name, perMetre, side] : files) {
+        writeAsset(name, withDensity(png, perMetre));
+        EXPECT_EQ(make<Sprite>(name)->getSize(), (Size{side, side})) << name;
+    }
+
+    scene->addChildAt({100, 100}, make<Sprite>("at72.png"));
+    EXPECT_EQ(areaUnlike(kBlack), (Rect{{80, 80}, {40, 40}}));
 }
 
 TEST_F(PictureTest, AJpegIsMeasuredFromItsHeader) {

@@ -5,6 +5,10 @@ import os
 import subprocess
 from pathlib import Path, PurePosixPath
 
+from PIL import Image
+
+_DOTS_PER_INCH_AT_ONE = 72  # What a picture at one pixel to a design pixel says of itself.
+
 
 class AssetError(Exception):
     """A fault in a source, worded for its author. The build puts the source's name in front."""
@@ -92,10 +96,18 @@ class Job:
     def write_json(self, name, value):
         self.write_bytes(name, json.dumps(value, ensure_ascii=False, separators=(",", ":")).encode() + b"\n")
 
-    def write_picture(self, name, image):
-        """Saves a Pillow image as the JPEG or PNG that the name says."""
+    def write_picture(self, name, image, soft=False):
+        """Saves a Pillow image as the JPEG or PNG that the name says.
+
+        A soft picture, such as a glow, looks the same at half the pixels: it is kept at one pixel to a design pixel,
+        which the PNG says as 72 pixels to the inch. Its sides should be even.
+        """
         if str(name).endswith(".jpg"):
             image.convert("RGB").save(self.output(name), quality=92, subsampling=0)
+        elif soft:
+            half = tuple((side + 1) // 2 for side in image.size)
+            image = image.crop((0, 0, half[0] * 2, half[1] * 2)).resize(half, Image.Resampling.BOX)
+            image.save(self.output(name), compress_level=3, dpi=(_DOTS_PER_INCH_AT_ONE, _DOTS_PER_INCH_AT_ONE))
         else:
             image.save(self.output(name), compress_level=3)
 

@@ -12,6 +12,7 @@
 #include "tools/bench/Cases.h"
 #include "tools/bench/Rig.h"
 #include "tools/driver/Arena.h"
+#include "tools/driver/SceneSearch.h"
 #include "tools/driver/autoplay/Autoplay.h"
 
 namespace peach {
@@ -34,6 +35,11 @@ bool loadLevel(Driver& driver, int level) {
     player.fruits[Enum_FruitName::Rambutan].count = Arena::kAmmo;
     player.fruits[Enum_FruitName::Rambutan].level = level / 10;
     return loadBattle(driver, player, std::nullopt);
+}
+
+/// Goes back to the map as a player does, by the result's button.
+bool leaveBattle(Driver& driver) {
+    return driver.runUntil([] { return findShownWidget("returnBtn") != nullptr; }) && driver.tryPress("returnBtn");
 }
 
 /// The time that each frame of the boss level takes to play and to draw.
@@ -111,12 +117,13 @@ void memory(benchmark::State& state) {
     });
     for ([[maybe_unused]] auto once : state) {
         std::array<double, kLaps> afterLap{};
+        changeScene(GameEndLoadingScene::createScene(Enum_Jump_Scene::LevelMap));
         for (double& resident : afterLap) {
             for (const int level : kLap) {
-                changeScene(GameEndLoadingScene::createScene(Enum_Jump_Scene::LevelMap));
                 rig.driver.wait(6);
                 if (!loadLevel(rig.driver, level)) return state.SkipWithError("a battle did not start");
                 autoplay(rig.driver);
+                if (!leaveBattle(rig.driver)) return state.SkipWithError("the result had no way back to the map");
             }
             resident = megabytes("VmRSS:");
         }

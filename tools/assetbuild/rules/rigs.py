@@ -1,4 +1,7 @@
-"""X.rig.svg and X.moves.json make the animation X.anim, and the pictures of its bones in the folder X."""
+"""X.rig.svg and X.moves.json make the animation X.anim, and the pictures of its bones in the folder X.
+
+A bone marked data-soft="true", such as a glow, has its picture at half the pixels.
+"""
 
 from dataclasses import dataclass, field
 from xml.etree.ElementTree import Element
@@ -20,6 +23,7 @@ class _Layer:
     """A bone of the finished animation, and the shapes that make its picture."""
 
     bone: dict
+    soft: bool = False
     shapes: Element = field(default_factory=lambda: Element("g"))
 
 
@@ -28,6 +32,7 @@ class _Skeleton:
 
     def __init__(self, root):
         self.layers = []
+        self._soft = set()
         self._drawing_for = None
         self._visit(root, [], {})
 
@@ -39,6 +44,8 @@ class _Skeleton:
             return
         if "data-pivot" in element.attrib:
             bone = _bone(element, ancestors, bone)
+            if element.get("data-soft") == "true":
+                self._soft.add(bone["name"])
             if element.tag != "g":
                 self._draw(nested(ancestors, element), bone)
                 return
@@ -50,7 +57,8 @@ class _Skeleton:
 
     def _draw(self, shape, bone):
         if self._drawing_for is not bone:
-            self.layers.append(_Layer(bone if bone and not self._has(bone) else self._extra(bone)))
+            layer = bone if bone and not self._has(bone) else self._extra(bone)
+            self.layers.append(_Layer(layer, bone.get("name") in self._soft))
             self._drawing_for = bone
         self.layers[-1].shapes.append(shape)
 
@@ -102,9 +110,11 @@ def _paint(job, linker, rig, layers, box):
         if inked is None:
             continue
         left, top, right, bottom = inked[0] - _BORDER, inked[1] - _BORDER, inked[2] + _BORDER, inked[3] + _BORDER
+        if layer.soft:  # even sides, so that the half has exactly half the size
+            right, bottom = right + (right - left) % 2, bottom + (bottom - top) % 2
         image = image.crop((left, top, right, bottom))
-        look = (image.size, image.tobytes())
+        look = (image.size, image.tobytes(), layer.soft)
         if look not in files:
             files[look] = f"{job.stem('.rig.svg')}/{layer.bone['name']}.png"
-            job.write_picture(files[look], image)
+            job.write_picture(files[look], image, layer.soft)
         layer.bone.update(picture=files[look], at=[canvas[0] + left / DENSITY, 0 - canvas[1] - bottom / DENSITY])

@@ -1,6 +1,7 @@
 """X.sheet.svg makes a picture of each <svg> directly in it, named by its id, in the sheet's folder.
 
-One that is marked data-plate-only serves other pictures as their plate, and stays out of the pack.
+One that is marked data-plate-only serves other pictures as their plate, and stays out of the pack. One marked
+data-soft="true", such as a glow, is kept at half the pixels.
 """
 
 import copy
@@ -21,7 +22,7 @@ def build(job):
     pictures = [picture for picture in pictures if picture.get("data-plate-only") != "true"]
     images = in_parallel(lambda picture: render_picture(linker, picture, sheet), pictures)
     for picture, image in zip(pictures, images):
-        job.write_picture(job.source.parent / file_name(picture.get("id")), image)
+        job.write_picture(job.source.parent / file_name(picture.get("id")), image, picture.get("data-soft") == "true")
 
 
 def _series(svg):
