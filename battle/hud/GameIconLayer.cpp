@@ -10,6 +10,7 @@
 #include "foundation/data/GuideInfo.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Fitting.h"
 #include "foundation/ui/Routes.h"
 #include "platform/core/Random.h"
 #include "platform/nodes/Sprite.h"
@@ -27,6 +28,7 @@ constexpr Vec2 kMarkAtZero{-10, -7};
 constexpr float kHintRestSeconds = 30;
 constexpr int kWarningSeconds = 10;
 constexpr int kWavePrompts = 4;
+constexpr float kPurseRoom = 96;  ///< between a purse's icon and its right end
 
 /// The time border's tag tells which of its two pictures comes next.
 constexpr int kFirstFlash = 1;
@@ -118,8 +120,12 @@ void GameIconLayer::setProps() {
 }
 
 void GameIconLayer::setMoney() {
-    copperLabel->setNumber(battle().userInfo.copper);
-    goldLabel->setNumber(battle().userInfo.gold);
+    const auto show = [](TextAtlas& purse, int amount) {
+        purse.setNumber(amount);
+        purse.setScale(scaleToFit(purse, kPurseRoom));
+    };
+    show(*copperLabel, battle().userInfo.copper);
+    show(*goldLabel, battle().userInfo.gold);
 }
 
 void GameIconLayer::setMonsterLoadingBar(float percent) {

@@ -6,13 +6,14 @@ namespace peach {
 
 class Widget;
 
-/// What the pause panels of the battle and of the mini-games share: a shield, and three buttons.
+/// What the pause panels of the battle and of the mini-games share: a shield, and three buttons. The back key, which
+/// the paused screen behind does not hear, goes on with the level as the continue button does.
 class BasePauseLayer : public BaseLayer {
 protected:
     /// Shows the layout over a shield, and returns its widget of that name.
     Widget* showLayout(std::string_view file, std::string_view panelName);
 
-    /// Brings the board's "continue", "reStart" and "menu" to life.
+    /// Brings the board's "continue", "reStart" and "menu" to life, and the back key.
     void connectButtons(const Widget& board);
 
     virtual void resumeLevel() = 0;

@@ -88,7 +88,7 @@ void GameScene::introduce(Enum_MonsterName kind, Callback then) {
         then();
         return;
     }
-    unlockHandBook(make<HandbookCard>(kind, GameDateManager::getMonsterDate(kind).handbookId), {}, std::move(then));
+    unlockHandBook(make<HandbookCard>(kind), {}, std::move(then));
 }
 
 void GameScene::unlockHandBook(HandbookCard* card, std::string_view caption, Callback then) {

@@ -180,7 +180,7 @@ void GameScene::settle() {
     const bool isNewFruit = fruit && !std::exchange(state.userInfo.fruits[*fruit].unlocked, true);
     if (isNewFruit && state.gameInfo.isWin) {
         const std::string caption = Tool::readXmlString("fonts/info.xml", "unlockFruit");
-        unlockHandBook(make<HandbookCard>(*fruit, 1), caption, [this] { finish(); });
+        unlockHandBook(make<HandbookCard>(*fruit), caption, [this] { finish(); });
     } else {
         finish();
     }

@@ -13,6 +13,7 @@
 #include "battle/tutorial/GuideMonster.h"
 #include "battle/tutorial/TimedModeSteps.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Routes.h"
 #include "meta/fruitselect/SelectFruitScene.h"
 #include "platform/nodes/DigitLabel.h"
 #include "platform/nodes/Sprite.h"
@@ -63,13 +64,15 @@ void GuideLayer::pvpGuide() {
     }
 }
 
-/// This road goes past the week's leaderboard.
+/// This road goes past the week's leaderboard. Unless the fruit selection takes the chapter up, it ends here, and
+/// leaves nothing behind that would hold back what waits for the end of a tutorial.
 void GuideLayer::startTimedMode() {
     auto& menu = dynamic_cast<BaseScene&>(*getParent());
     playSound(Sfx::ButtonOpen);
     menu.userInfo.gameMode = GameMode::Timed;
     menu.userInfo.currentCustom = 0;
     menu.saveUserInfo();
+    if (!routes().haveGuide(Enum_GuideState::PvpGuide)) forgetChapter();
     close();
     menu.freeMemory();
     changeScene(SelectFruitScene::createScene(false));

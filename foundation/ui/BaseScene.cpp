@@ -4,6 +4,7 @@
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/Fitting.h"
 #include "foundation/ui/Routes.h"
 #include "platform/animation/Animations.h"
 #include "platform/nodes/Sprite.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr int kTopBarZ = 1;
 constexpr Vec2 kIconPosition{13, 17};
 constexpr float kCounterScale = 0.8f;
-constexpr float kPulseScale = 1.1f;
+constexpr float kPulseGrowth = 1.1f / kCounterScale;
+/// Between the right edge of the widest icon and the add button, with a little to spare on either side.
+constexpr float kCounterRoom = 75;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kGainY = 800;
 constexpr Size kGainGlyph{19, 30};
@@ -91,7 +94,9 @@ void BaseScene::createTopUI() {
 
 Widget* BaseScene::setUpCounter(const std::string& currency, int value, int iconFrame) {
     Widget* background = topPanel->find(currency + "Background");
-    background->find<TextAtlas>("num")->setNumber(value);
+    auto* number = background->find<TextAtlas>("num");
+    number->setNumber(value);
+    number->setScale(scaleToFit(*number, kCounterRoom, kCounterScale));
     addArmatureAt(kIconPosition, make<Armature>("propsAnimation"), background)->playFrom(currency, iconFrame);
     return background;
 }
@@ -101,7 +106,8 @@ void BaseScene::changeEffect(Enum_PropsName counter, int gain) {
 
     const auto update = [&](TextAtlas& label, int value) {
         label.setNumber(value);
-        label.run(sequence(scaleTo(kPulseScale, kPulseSeconds), scaleTo(kCounterScale, kPulseSeconds)));
+        const float scale = scaleToFit(label, kCounterRoom, kCounterScale);
+        label.run(sequence(scaleTo(scale * kPulseGrowth, kPulseSeconds), scaleTo(scale, kPulseSeconds)));
         if (gain > 0) showGain(label, gain);
     };
     if (counter == Enum_PropsName::Copper) update(*copperNum, userInfo.copper);

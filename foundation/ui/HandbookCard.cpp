@@ -12,18 +12,19 @@ namespace {
 constexpr float kMiddle = 141.5f;
 constexpr Vec2 kFigurePlace{kMiddle, 237};
 constexpr Vec2 kLargeFigurePlace{kMiddle, 217};
-constexpr int kFirstLargeIndex = 14;
+constexpr int kFirstLargeEntry = 15;
 constexpr float kBelowName = 340;  ///< a figure that would reach higher is shrunk
 
 constexpr Color kYellow{255, 250, 0};
 constexpr Color kCyan{0, 255, 255};
 
 // clang-format off
-/// The last row also serves every later one.
+/// By entry, from the first. The last row also serves every later entry.
 constexpr std::array<std::array<int, 3>, 19> kMonsterMarks{{
     {1, 3, 1}, {1, 2, 1}, {2, 1, 1}, {1, 2, 1}, {1, 1, 1}, {1, 2, 1}, {1, 2, 2}, {1, 2, 1}, {1, 2, 1}, {2, 2, 2},
     {3, 1, 3}, {2, 2, 2}, {3, 2, 3}, {1, 1, 2}, {3, 1, 3}, {1, 1, 3}, {2, 1, 3}, {3, 1, 3}, {3, 1, 3},
 }};
+/// By fruit, from the peach.
 constexpr std::array<std::array<int, 3>, 6> kFruitMarks{{
     {2, 3, 0}, {2, 3, 0}, {3, 1, 0}, {1, 3, 0}, {2, 2, 0}, {3, 3, 0},
 }};
@@ -49,21 +50,22 @@ HandbookCard::HandbookCard(Blank kind) : HandbookCard(kind == Blank::Hero ? "her
     addText("unKonwn3", {43, 135}, kCyan);
 }
 
-HandbookCard::HandbookCard(Enum_MonsterName kind, int index)
+HandbookCard::HandbookCard(Enum_MonsterName kind)
     : HandbookCard("monster",
                    Tool::formatString("monsterName_%02d", GameDateManager::getMonsterDate(kind).handbookId)) {
+    const int number = GameDateManager::getMonsterDate(kind).handbookId;
     auto* figure = makeFigure("monsterAnimation/", GameDateManager::getMonsterNameStr(kind), "walk");
-    addChildAt(index < kFirstLargeIndex ? kFigurePlace : kLargeFigurePlace, figure);
+    addChildAt(number < kFirstLargeEntry ? kFigurePlace : kLargeFigurePlace, figure);
     figure->setScale(std::min((kBelowName - figure->getY()) / figure->getSize().height, 1.f));
 
-    const std::string entry = "monster" + std::to_string(GameDateManager::getMonsterDate(kind).handbookId);
+    const std::string entry = "monster" + std::to_string(number);
     addText(entry + "_1", {41, 195}, colors::kWhite);
     addText(entry + "_2", {43, 175}, kYellow);
     addText(entry + "_3", {43, 135}, kCyan);
-    addMarks(kMonsterMarks[std::min<std::size_t>(index, kMonsterMarks.size() - 1)]);
+    addMarks(kMonsterMarks[std::min<std::size_t>(number - 1, kMonsterMarks.size() - 1)]);
 }
 
-HandbookCard::HandbookCard(Enum_FruitName fruit, int index)
+HandbookCard::HandbookCard(Enum_FruitName fruit)
     : HandbookCard("hero", Tool::formatString("heroName_%02d", toInt(fruit))) {
     addChildAt(kFigurePlace, makeFigure("fruitAnimation/", GameDateManager::getFruitNameStr(fruit), "stand"))
         ->setScale(1.5f);
@@ -71,7 +73,7 @@ HandbookCard::HandbookCard(Enum_FruitName fruit, int index)
     const std::string entry = "hero" + std::to_string(toInt(fruit));
     addText(entry + "_1", {41, 185}, colors::kWhite);
     addText(entry + "_2", {41, 110}, kCyan);
-    addMarks(kFruitMarks[index]);
+    addMarks(kFruitMarks[toInt(fruit) - 1]);
 }
 
 void HandbookCard::addText(const std::string& key, Vec2 topLeft, Color color) {

@@ -9,16 +9,16 @@
 
 namespace peach {
 
-/// The card of a monster or a fruit: its name, its animation, a few words, and marks for strength, speed and hp.
-/// `index` is the row of the table of marks, counted from 0; for a monster it also chooses where the animation stands.
+/// The card of a monster or a fruit: its name, its animation, a few words, and marks for strength, speed and hp. The
+/// handbook and the battle show the same card for the same entry.
 class HandbookCard final : public Sprite {
 public:
     enum class Blank { Monster = 1, Hero = 2 };
 
     /// The card of one that the player does not know yet.
     explicit HandbookCard(Blank kind);
-    HandbookCard(Enum_MonsterName kind, int index);
-    HandbookCard(Enum_FruitName fruit, int index);
+    explicit HandbookCard(Enum_MonsterName kind);
+    explicit HandbookCard(Enum_FruitName fruit);
 
 private:
     /// Strength, speed and hp, each from 1 (low) to 3 (high), or 0 for no mark.

@@ -77,10 +77,10 @@ void HandbookScene::initAllCard() {
 Node* HandbookScene::createCard(Tab tab, int index) const {
     if (tab == kHeroes) {
         const auto fruit = static_cast<Enum_FruitName>(index + 1);
-        return userInfo.fruits.at(fruit).unlocked ? make<HandbookCard>(fruit, index) : nullptr;
+        return userInfo.fruits.at(fruit).unlocked ? make<HandbookCard>(fruit) : nullptr;
     }
     const auto known = std::ranges::find(knownMonsters, index + 1, &S_MonsterDate::handbookId);
-    return known != knownMonsters.end() ? make<HandbookCard>(known->name, index) : nullptr;
+    return known != knownMonsters.end() ? make<HandbookCard>(known->name) : nullptr;
 }
 
 void HandbookScene::addEntry(Tab tab, int index) {

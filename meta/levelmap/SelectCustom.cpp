@@ -4,6 +4,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Routes.h"
 #include "meta/leaderboards/RankListLayer.h"
+#include "meta/levelmap/SpecialEntry.h"
 #include "meta/levelmap/TrialLayer.h"
 #include "meta/moneytree/MoneyTreeScene.h"
 #include "meta/offers/OneRMBLayer.h"
@@ -62,7 +63,7 @@ void SelectCustom::freeMemory() {
 void SelectCustom::loadAnimations() {
     auto& animations = Animations::getInstance();
     for (const Enum_FruitName fruit : kFruits) {
-        if (!userInfo.fruits[fruit].unlocked) continue;
+        if (!userInfo.fruits[fruit].unlocked && fruit != special_entry::kLentFruit) continue;
         animations.load("fruitAnimation/" + GameDateManager::getFruitNameStr(fruit));
     }
     animations.load("animation/rankAnimation/rankAnimation");

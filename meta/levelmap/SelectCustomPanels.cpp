@@ -60,8 +60,10 @@ void SelectCustom::openSpecialPanel(int level) {
     returnButton->setTag(toInt(ReturnAction::CloseSpecialPanel));
     specialPanel->open(userInfo, level);
 
-    // The suggestion holds even if it does not qualify, so that the level can always be entered.
+    // The suggestion holds even if it does not qualify, so that the level can always be entered; the panel shows it
+    // as the fruit that goes in, and tells why the player could not have chosen it.
     userInfo.trialFruit = special_entry::suggestedFruit(userInfo, level);
+    specialPanel->showChosen(userInfo.fruits[userInfo.trialFruit]);
     touchSelectFruit(userInfo.trialFruit);
 }
 

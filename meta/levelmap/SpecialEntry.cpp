@@ -26,7 +26,7 @@ Enum_FruitName suggestedFruit(const S_UserInfo& user, int level) {
     for (const Enum_FruitName fruit : kFruits) {
         if (qualifies(user, fruit, level)) return fruit;
     }
-    return Enum_FruitName::Pineapple;
+    return kLentFruit;
 }
 
 Payment pay(S_UserInfo& user) {

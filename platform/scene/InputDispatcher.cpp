@@ -17,8 +17,10 @@ void InputDispatcher::touch(Node& root, TouchPhase phase, Vec2 location) {
 }
 
 void InputDispatcher::releaseKey(Node& root, KeyCode key) {
+    // A key goes to those who listened when it came: one whom another's answer wakes does not take it as his own.
     std::vector<Node*> nodes;
     collectListeningNodes(root, nodes);
+    std::erase_if(nodes, [](const Node* node) { return !node->keyListener || !node->isActive(); });
     for (Node* node : nodes) {
         if (node->keyListener && node->isActive()) node->keyListener(key);
     }

@@ -7,6 +7,7 @@
 #include "battle/popups/ReviveLayer.h"
 #include "battle/scene/GameScene.h"
 #include "enemies/BaseMonster.h"
+#include "foundation/ui/DialogBox.h"
 #include "foundation/ui/JumpLoadingScenes.h"
 #include "tests/support/BattleTest.h"
 #include "tools/driver/Arena.h"
@@ -42,6 +43,12 @@ TEST_F(Popups, ThePausePanelHoldsTheBattleAndTellsHowTheTasksStand) {
     wait(2);
     EXPECT_FALSE(has<PauseLayer>());
     EXPECT_LT(wolf->getY(), y);
+
+    press("stop");
+    back();
+    EXPECT_FALSE(has<PauseLayer>()) << "the back key goes on as the continue button does";
+    EXPECT_FALSE(has<DialogBox>());
+    EXPECT_FALSE(scene().isPaused());
 }
 
 TEST_F(Popups, ATimedGameIsPausedWithoutTasksAndCanBeRestarted) {

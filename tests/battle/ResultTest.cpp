@@ -5,8 +5,10 @@
 #include "battle/scene/GameScene.h"
 #include "foundation/ui/JumpLoadingScenes.h"
 #include "foundation/ui/ShowTipsLayer.h"
+#include "meta/fruitselect/SelectFruitScene.h"
 #include "meta/leaderboards/PvpListLayer.h"
 #include "meta/leaderboards/RankListLayer.h"
+#include "meta/mainmenu/MainScene.h"
 #include "tests/support/BattleTest.h"
 #include "tools/stub-server/StubServer.h"
 
@@ -183,6 +185,21 @@ TEST_F(Result, ATimedScoreRisesInTheRankingAndEarnsItsWeeklyRewardOnce) {
     screenshot("weekRanking");
     EXPECT_EQ(saved().copper, player.copper + 1000);
     EXPECT_EQ(saved().gold, player.gold + 20);
+}
+
+TEST_F(Result, ARiseInTheRankingStillShowsOnceTheHelpHasLedIntoTheTimedMode) {
+    goOnline();
+    open(make<MainScene>());
+    press("set");
+    wait(0.5f);
+    press("help");
+    press("timeLimitButton");
+    until<SelectFruitScene>();
+
+    player.pvpRank = 12;
+    endTimedGame(90'000);
+    untilButtons();
+    EXPECT_TRUE(has<RankingRiseLayer>());
 }
 
 TEST_F(Result, AFirstRankIsNoRise) {

@@ -7,12 +7,14 @@
 #include "battle/scene/UnlockShow.h"
 #include "enemies/BaseMonster.h"
 #include "foundation/data/GameDateManager.h"
+#include "foundation/ui/HandbookCard.h"
 #include "tests/support/BattleTest.h"
 
 namespace peach {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 constexpr int kWolf = toInt(Enum_MonsterName::LangYao);
 constexpr int kTreasureBull = toInt(Enum_MonsterName::BaoXiangNiuMo);
@@ -30,6 +32,20 @@ protected:
         const float before = monster.getY();
         wait(1);
         return before - monster.getY();
+    }
+
+    /// The grades that the card on show gives, from left to right: strength, speed, and hp where it has one.
+    static std::vector<std::string> gradesOnTheCard() {
+        std::vector<std::pair<float, std::string>> marks;
+        for (const Node* child : find<HandbookCard>()->getChildren()) {
+            for (const char* grade : {"low", "middle", "high"}) {
+                if (pictureOf(*child) == handbookPicture(grade)) marks.emplace_back(child->getX(), grade);
+            }
+        }
+        std::ranges::sort(marks);
+        std::vector<std::string> grades;
+        for (const auto& [x, grade] : marks) grades.push_back(grade);
+        return grades;
     }
 };
 
@@ -91,6 +107,18 @@ TEST_F(Battle, TheFirstMonstersCardHoldsTheBattleUntilItIsTapped) {
     tap(kAhead);
     EXPECT_GT(descentInASecond(wolf), 0);
     EXPECT_TRUE(battle().userInfo.seenMonsters[Enum_MonsterName::LangYao]);
+}
+
+TEST_F(Battle, ACardGivesTheMarksOfItsOwnEntryInTheHandbook) {
+    player.seenMonsters[Enum_MonsterName::LangYao] = false;
+    startLevel(1);
+    until<UnlockShow>();
+    EXPECT_THAT(gradesOnTheCard(), ElementsAre("low", "high", "low")) << "the wolf is quick";
+
+    startBattle(levelOf({{kWolf, 17, 8}}), 9);
+    scene().gameIsEnd(true);
+    until<UnlockShow>();
+    EXPECT_THAT(gradesOnTheCard(), ElementsAre("high", "low")) << "the sapodilla is strong and slow";
 }
 
 TEST_F(Battle, AWonLevelShowsItsNewFruitAndALostOneUnlocksItSilently) {

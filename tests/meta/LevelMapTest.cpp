@@ -11,6 +11,7 @@
 #include "meta/levelmap/SpecialEntry.h"
 #include "meta/levelmap/TrialLayer.h"
 #include "meta/offers/LuxuryLayer.h"
+#include "platform/animation/Armature.h"
 #include "platform/scene/Notifications.h"
 #include "tests/support/GameTest.h"
 #include "tools/stub-server/StubServer.h"
@@ -23,6 +24,9 @@ using testing::HasSubstr;
 
 class LevelMapTest : public GameTest {
 protected:
+    /// What the special level's panel shows of the fruit that goes in.
+    static constexpr int kChosenFruitTag = 99;
+
     /// A place in the sky, where no button takes the touch.
     static constexpr Vec2 kSky{240, 690};
 
@@ -146,6 +150,23 @@ TEST_F(LevelMapTest, TheTrialListTurnsBackToAReachedLevelAndSuggestsAFitFruit) {
     press("fruit_1");
     EXPECT_THAT(shownTexts(), Contains(HasSubstr("level 2+")));
     EXPECT_EQ(map->userInfo.trialFruit, Enum_FruitName::Pear);
+}
+
+TEST_F(LevelMapTest, ATrialWithoutAFitFruitShowsAndTakesInThePineapple) {
+    openMap(15, [](S_UserInfo& user) { user.freeTrialTimes = 1; });
+    press(buttonOf(15));
+    EXPECT_THAT(shownTexts(), Contains("That fruit has not joined you yet"));
+    const auto* chosen = dynamic_cast<Armature*>(find("specialCustom/border")->getChildByTag(kChosenFruitTag));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->getAnimation(), "pineapple");
+
+    Enum_FruitName entered = Enum_FruitName::None;
+    Routes::getInstance().specialLevelLoader = [&entered](int /*level*/) {
+        entered = data().getUserInfo().trialFruit;
+        return make<Scene>();
+    };
+    press("enter_1");
+    EXPECT_EQ(entered, Enum_FruitName::Pineapple);
 }
 
 TEST_F(LevelMapTest, ASpecialLevelWithoutFreeEntriesAsksForGold) {

@@ -207,6 +207,25 @@ TEST_F(SceneGraph, TouchesGoFromFrontToBackUntilOneIsSwallowed) {
     EXPECT_THAT(heard, ElementsAre("wall ended"));
 }
 
+TEST_F(SceneGraph, AKeyGoesToThoseWhoListenedWhenItCame) {
+    scene->pause();
+    scene->listenToKeys([this](KeyCode) { heard.emplace_back("screen"); });
+    Node* panel = scene->addChild(make<Node>());
+    panel->listenToKeys([this, panel](KeyCode) {
+        heard.emplace_back("panel");
+        scene->resume();
+        panel->removeFromParent();
+    });
+    Node* doomed = scene->addChild(make<Node>(), -1);
+    doomed->listenToKeys([this](KeyCode) { heard.emplace_back("doomed"); });
+    scene->addChild(make<Node>(), 1)->listenToKeys([doomed](KeyCode) { doomed->removeFromParent(); });
+
+    stage.releaseKey(KeyCode::Back);
+    EXPECT_THAT(heard, ElementsAre("panel"));
+    stage.releaseKey(KeyCode::Back);
+    EXPECT_THAT(heard, ElementsAre("panel", "screen"));
+}
+
 TEST_F(SceneGraph, InAFadeBothScenesRunNoInputArrivesAndTheLaterRequestWins) {
     const Weak first = scene;
     const Weak overruled = make<Scene>();

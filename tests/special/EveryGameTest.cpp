@@ -40,7 +40,9 @@ TEST_P(EveryGame, IsPausedWonAndRewarded) {
     wait(2);
     EXPECT_EQ(find<SpecialIconLayer>()->getClock(), clock);
     EXPECT_THAT(picture("pauseInfo"), testing::EndsWith(Tool::formatString("info_%d.png", trial.level)));
-    press("continue");
+    back();
+    EXPECT_FALSE(has<SpecialPauseLayer>()) << "the back key goes on as the continue button does";
+    EXPECT_FALSE(has<DialogBox>());
 
     ASSERT_EQ(autoplay(*this), true);
     until<RewardBoxPanel>();

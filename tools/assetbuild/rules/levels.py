@@ -57,7 +57,7 @@ COLUMNS = 16
 FIRST_COLUMN = 2  # of a formation's first character
 FIRST_ROW = 17  # the first above the field
 MONK = 101
-MONK_BEHIND_FENCE = (-2, 4)  # a row higher, his hit box would reach over the fence
+MONK_BEHIND_FENCE = (-1, 4)  # high enough that the fruits waiting below hide neither his feet nor his health
 
 
 @dataclass
