@@ -42,12 +42,15 @@ const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
 }
 
 bool PictureTextures::addLevel(const Bitmap& bitmap, float density, float designHeight) {
-    const auto placed = atlas->add(bitmap.framed(), backdrop ? Page::Storage::Opaque : Page::Storage::Coverage);
+    // Alone on its page, an opaque picture needs no frame: it has no clear pixels, and the page's edge repeats its own.
+    const bool isBare = backdrop && !Atlas::sharesPage(bitmap);
+    const auto placed = isBare ? atlas->add(bitmap, Page::Storage::Opaque) : atlas->add(bitmap.framed());
     if (!placed) return false;
 
     const auto& [page, slot] = *placed;
+    const float frame = isBare ? 0 : 1;
     const Vec2 texel{1.0f / page->getWidth(), 1.0f / page->getHeight()};
-    const Vec2 lowerLeft{(slot.x + 1) * texel.x, (slot.y + 1 + designHeight * density) * texel.y};
+    const Vec2 lowerLeft{(slot.x + frame) * texel.x, (slot.y + frame + designHeight * density) * texel.y};
     levels.push_back({page, slot, density, {{density * texel.x, 0}, {0, -density * texel.y}, lowerLeft}});
     return true;
 }
