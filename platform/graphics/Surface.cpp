@@ -3,8 +3,11 @@
 namespace peach {
 
 Bitmap toBitmap(Surface surface) {
-    // Colours by index are looked up on the way; any other layout is read straight into the bitmap.
-    if (surface && surface->format->palette) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    // Colours by index, and the one colour that stands for clear, are looked up on the way; any other layout is read
+    // straight into the bitmap.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
+    }
     if (!surface || surface->w == 0 || surface->h == 0) return {};
 
     Bitmap bitmap(surface->w, surface->h);

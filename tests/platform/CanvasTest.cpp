@@ -200,16 +200,22 @@ TEST_F(PictureTest, AWindowDecodesAsItLoadsAndHeadlessPlayOnlyWhenItDraws) {
     }
 }
 
-/// The PNG with a chunk after its header that gives its pixels to the metre.
-std::string withDensity(const std::string& png, std::uint32_t perMetre) {
+std::string bigEndian(std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
+}
+
+/// The PNG with one more chunk right after its header.
+std::string withChunk(const std::string& png, const std::string& type, const std::string& data) {
     constexpr std::size_t kAfterHeader = 33;
-    const auto bigEndian = [](std::uint32_t value) {
-        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    };
-    const std::string chunk = "pHYs" + bigEndian(perMetre) + bigEndian(perMetre) + '\1';
-    return png.substr(0, kAfterHeader) + bigEndian(9) + chunk + bigEndian(SDL_crc32(0, chunk.data(), chunk.size())) +
-           png.substr(kAfterHeader);
+    const std::string chunk = type + data;
+    return png.substr(0, kAfterHeader) + bigEndian(static_cast<std::uint32_t>(data.size())) + chunk +
+           bigEndian(SDL_crc32(0, chunk.data(), chunk.size())) + png.substr(kAfterHeader);
+}
+
+/// The PNG with a chunk that gives its pixels to the metre.
+std::string withDensity(const std::string& png, std::uint32_t perMetre) {
+    return withChunk(png, "pHYs", bigEndian(perMetre) + bigEndian(perMetre) + '\1');
 }
 
 TEST_F(PictureTest, AFileMaySayThatItHasOnePixelToADesignPixel) {
@@ -226,6 +232,21 @@ TEST_F(PictureTest, AFileMaySayThatItHasOnePixelToADesignPixel) {
 
     scene->addChildAt({100, 100}, make<Sprite>("at72.png"));
     EXPECT_EQ(areaUnlike(kBlack), (Rect{{80, 80}, {40, 40}}));
+}
+
+TEST_F(PictureTest, AColourThatAFileCallsClearIsNotDrawn) {
+    // Without an alpha channel, a PNG may name one colour that stands for clear pixels.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 0, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+    const SDL_Rect leftHalf{0, 0, 20, 40};
+    SDL_FillRect(surface, &leftHalf, SDL_MapRGB(surface->format, 0, 255, 0));
+    IMG_SavePNG(surface, (assetFolder.getPath() / "plain.png").c_str());
+    SDL_FreeSurface(surface);
+    const std::string green{'\0', '\0', '\0', '\xff', '\0', '\0'};
+    writeAsset("keyed.png", withChunk(*Assets::getInstance().read("plain.png"), "tRNS", green));
+
+    scene->addChildAt({100, 100}, make<Sprite>("keyed.png"));
+    expectColors({{{95, 100}, kBlack}, {{105, 100}, kRed}});
 }
 
 TEST_F(PictureTest, AJpegIsMeasuredFromItsHeader) {
