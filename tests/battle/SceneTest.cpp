@@ -121,6 +121,21 @@ TEST_F(Battle, ACardGivesTheMarksOfItsOwnEntryInTheHandbook) {
     EXPECT_THAT(gradesOnTheCard(), ElementsAre("high", "low")) << "the sapodilla is strong and slow";
 }
 
+TEST_F(Battle, APurseKeepsEvenALongNumberClearOfItsIconAndInsideItself) {
+    const auto onScreen = [](const Node& node) {
+        return node.getParent()->getWorldTransform().apply(node.getBoundingBox());
+    };
+    for (const int copper : {1000, 2'000'000'000}) {
+        SCOPED_TRACE(copper);
+        player.copper = copper;
+        startBattle(levelOf({{kWolf, 17, 8}}));
+        const Node& purse = *find("copperBorder");
+        const Rect number = onScreen(*find("copperBorder/copper"));
+        EXPECT_GT(number.left(), onScreen(*purse.getChildren().front()).right());
+        EXPECT_LT(number.right(), onScreen(purse).right());
+    }
+}
+
 TEST_F(Battle, AWonLevelShowsItsNewFruitAndALostOneUnlocksItSilently) {
     for (const bool win : {true, false}) {
         startBattle(levelOf({{kWolf, 17, 8}}), win ? 4 : 9);
