@@ -1,5 +1,7 @@
 #include "platform/scene/InputDispatcher.h"
 
+#include <functional>
+
 namespace peach {
 
 void InputDispatcher::touch(Node& root, TouchPhase phase, Vec2 location) {
@@ -17,12 +19,14 @@ void InputDispatcher::touch(Node& root, TouchPhase phase, Vec2 location) {
 }
 
 void InputDispatcher::releaseKey(Node& root, KeyCode key) {
-    // A key goes to those who listened when it came: one whom another's answer wakes does not take it as his own.
+    // A key goes to those who listened when it came: one whom another's answer wakes does not take it as his own,
+    // and one whom another's answer pauses or removes hears it no more.
+    const auto listens = [](const Node* node) { return node->keyListener && node->isActive(); };
     std::vector<Node*> nodes;
     collectListeningNodes(root, nodes);
-    std::erase_if(nodes, [](const Node* node) { return !node->keyListener || !node->isActive(); });
+    std::erase_if(nodes, std::not_fn(listens));
     for (Node* node : nodes) {
-        if (node->keyListener && node->isActive()) node->keyListener(key);
+        if (listens(node)) node->keyListener(key);
     }
 }
 
