@@ -1,5 +1,6 @@
 """The effects and tunes of the built pack, measured as a player's decoder gives them, and the reading of scores."""
 
+import functools
 import os
 import re
 import unittest
@@ -8,7 +9,7 @@ from pathlib import Path
 import numpy as np
 
 from assetbuild.job import AssetError, run_tool
-from assetbuild.sound import dsp
+from assetbuild.sound import dsp, effect, tune
 from assetbuild.sound.recipe import read_recipes
 from assetbuild.sound.score import read_score
 
@@ -25,43 +26,53 @@ def peak(signal):
     return dsp.decibels(np.abs(signal).max())
 
 
-def rms(signal):
-    return dsp.decibels(np.sqrt(np.mean(signal ** 2)))
-
-
 def named_effects():
     header = (ROOT / "foundation/sound/Sounds.h").read_text().partition("using Sfx")[0]
     return {number: name for name, number in re.findall(r"(\w+) = (\d+),", header)}
 
 
+def recipes():
+    return [recipe for path in SOURCES.glob("effects/*.sfx") for recipe in read_recipes(path.read_text())]
+
+
+@functools.cache
+def built_effects():
+    return [(recipe, decode("sox", PACK / f"engine/engine_{recipe.key}.ogg", "-t", "s16", "-")) for recipe in recipes()]
+
+
+def effect_loudness(sound):
+    return dsp.decibels(dsp.loudness(sound, effect.MOMENT))
+
+
 class BuiltSounds(unittest.TestCase):
     def test_the_recipes_are_the_effects_that_the_game_names(self):
-        recipes = [recipe for path in SOURCES.glob("effects/*.sfx") for recipe in read_recipes(path.read_text())]
-        self.assertEqual({recipe.key: recipe.name for recipe in recipes}, named_effects())
+        self.assertEqual({recipe.key: recipe.name for recipe in recipes()}, named_effects())
 
-    def test_effects_are_evenly_loud_start_at_once_and_neither_clip_nor_click(self):
-        for number, name in named_effects().items():
-            with self.subTest(name):
-                sound = decode("sox", PACK / f"engine/engine_{number}.ogg", "-t", "s16", "-")
+    def test_effects_are_as_loud_as_their_level_start_at_once_and_neither_clip_nor_click(self):
+        for recipe, sound in built_effects():
+            with self.subTest(recipe.name):
                 self.assertLess(peak(sound), -1)
-                self.assertAlmostEqual(dsp.decibels(dsp.loudness(sound, 0.2)), -21.5, delta=5)
+                self.assertAlmostEqual(effect_loudness(sound), effect.LOUDNESS + recipe.level, delta=1)
                 self.assertGreater(peak(sound[:dsp.samples(0.08)]), -45)
                 self.assertLess(peak(sound[[0, -1]]), -34)
 
-    def test_tunes_are_evenly_loud_do_not_clip_and_loop_on_the_beat(self):
+    def test_tunes_are_evenly_loud_under_every_effect_do_not_clip_and_loop_on_the_beat(self):
+        softest = min(effect_loudness(sound) for _, sound in built_effects())
         for number in range(1, 10):
             (source,) = SOURCES.glob(f"music/{number}-*.tune")
             with self.subTest(source.name):
                 score = read_score(source.read_text())
                 built = PACK / f"music/music_{number}.mp3"
-                tune = decode("lame", "--quiet", "--decode", "-t", built, "-").reshape(-1, 2)
-                self.assertLess(peak(tune), -3)
-                self.assertAlmostEqual(rms(tune), -24, delta=3)
+                music = decode("lame", "--quiet", "--decode", "-t", built, "-").reshape(-1, 2)
+                loudness = dsp.decibels(dsp.loudness(music.mean(axis=1), tune.MOMENT, tune.PERCENTILE))
+                self.assertLess(peak(music), -3)
+                self.assertAlmostEqual(loudness, tune.LOUDNESS, delta=1)
+                self.assertLess(loudness, softest)
                 if score.loop:
-                    self.assertEqual(len(tune), dsp.samples(score.seconds(score.length)))
-                    self.assertLess(peak(tune[0] - tune[-1]), -26)
+                    self.assertEqual(len(music), dsp.samples(score.seconds(score.length)))
+                    self.assertLess(peak(music[0] - music[-1]), -26)
                 else:
-                    self.assertLess(peak(tune[-dsp.samples(0.05):]), -45)
+                    self.assertLess(peak(music[-dsp.samples(0.05):]), -45)
 
 
 class Scores(unittest.TestCase):

@@ -5,7 +5,7 @@ import numpy as np
 from assetbuild.sound import dsp, sampler
 from assetbuild.sound.effect import render_effect
 
-LOUDNESS = -23          # Below the effects, which are heard over it.
+LOUDNESS = -26          # Well below the effects, so that even the soft ones are heard over it.
 MOMENT = 0.4
 PERCENTILE = 80         # A tune, or a player, is as loud as its louder moments.
 CEILING = -5
