@@ -157,7 +157,7 @@ std::optional<QuadBatch::Quad> Canvas::Backend::project(const Rect& area, const 
 }
 
 void Canvas::Backend::setClip(const SDL_Rect& value) {
-    batch.flush();
+    batch.setClip(value);
     clip = value;
     SDL_RenderSetClipRect(&renderer, SDL_RectEquals(&clip, &bounds) ? nullptr : &clip);
 }

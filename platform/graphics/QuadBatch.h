@@ -1,36 +1,46 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include <SDL.h>
 
 namespace peach {
 
-/// Gathers quads for as long as they have the same texture and blending, and draws them in one call.
+/// Gathers quads for as long as they have the same texture and blending, and draws them in one call. What reaches
+/// beyond the clip is cut off first.
+///
+/// The software renderer maps a texture onto a triangle with numbers that overflow when both the triangle and the
+/// texture are large, and then reads far outside the texture. Only an upright rectangle whose corners come in the order
+/// it expects is spared that, so for it every large quad goes as small pieces.
 class QuadBatch {
 public:
     /// The corners in order around it.
     using Quad = std::array<SDL_Vertex, 4>;
 
-    explicit QuadBatch(SDL_Renderer& renderer) : renderer(renderer) {}
+    explicit QuadBatch(SDL_Renderer& renderer);
 
     /// Without a texture the quad is a flat colour.
-    void add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode quadBlending) {
-        if (quadTexture != texture || quadBlending != blending) flush();
-        texture = quadTexture;
-        blending = quadBlending;
-        vertices.insert(vertices.end(), quad.begin(), quad.end());
-    }
+    void add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode quadBlending);
+
+    /// In the pixels of the target. Draws what was gathered so far.
+    void setClip(const SDL_Rect& value);
 
     void flush();
 
 private:
+    void addInsideClip(const Quad& quad);
+    /// A convex shape, its corners in order around it.
+    void addShape(std::span<const SDL_Vertex> corners);
+
     SDL_Renderer& renderer;
+    bool drawsInPieces;
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_Rect clip{};
     std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;  ///< the same for every batch, and as long as the longest so far
+    std::vector<int> indices;
 };
 
 }  // namespace peach

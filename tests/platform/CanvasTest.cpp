@@ -150,6 +150,17 @@ TEST_P(CanvasTest, ABackdropKeepsItsColours) {
     expectColors(probes);
 }
 
+TEST_P(CanvasTest, ALargePictureTurnedAndReachingFarBeyondTheScreenShowsWhatFallsOnIt) {
+    // Large enough that the software renderer would read outside the texture, were it given the whole of it.
+    const std::vector<std::optional<Color>> row(120, kGreen);
+    writeTiles("scenery.png", std::vector(90, row));
+    Sprite* scenery = scene->addChildAt({100, 300}, make<Sprite>("scenery.png"));
+    scenery->setScale(1.5f);
+    scenery->setRotation(30);
+
+    expectColors({{{5, 5}, kGreen}, {{475, 849}, kGreen}, {{240, 427}, kGreen}});
+}
+
 using PictureTest = PixelTest;
 
 TEST_F(PictureTest, NeitherNeighboursOnThePageNorClearPixelsDarkenAnEdge) {
