@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace peach {
 namespace {
@@ -55,6 +56,55 @@ Shape cut(const QuadBatch::Quad& quad, const SDL_Rect& clip) {
     return shape;
 }
 
+/// Drawn neither slanted nor turned on the texture.
+bool isUpright(const QuadBatch::Quad& quad) {
+    const auto same = [](float x, float y) { return std::abs(x - y) < 0.001f; };
+    const auto alongX = [&](const SDL_Vertex& from, const SDL_Vertex& to) {
+        return same(from.position.y, to.position.y) && same(from.tex_coord.y, to.tex_coord.y);
+    };
+    const auto alongY = [&](const SDL_Vertex& from, const SDL_Vertex& to) {
+        return same(from.position.x, to.position.x) && same(from.tex_coord.x, to.tex_coord.x);
+    };
+    return (alongX(quad[0], quad[1]) && alongY(quad[1], quad[2]) && alongX(quad[2], quad[3]) &&
+            alongY(quad[3], quad[0])) ||
+           (alongY(quad[0], quad[1]) && alongX(quad[1], quad[2]) && alongY(quad[2], quad[3]) &&
+            alongX(quad[3], quad[0]));
+}
+
+/// The same rectangle from its top left corner clockwise, the order in which the software renderer knows it.
+QuadBatch::Quad inReadingOrder(const QuadBatch::Quad& quad) {
+    const auto [left, right] =
+        std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.x; }));
+    const auto [top, bottom] =
+        std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.y; }));
+    const auto cornerAt = [&](float x, float y) {
+        return *std::ranges::min_element(
+            quad, {}, [&](const SDL_Vertex& v) { return std::abs(v.position.x - x) + std::abs(v.position.y - y); });
+    };
+    return {cornerAt(left, top), cornerAt(right, top), cornerAt(right, bottom), cornerAt(left, bottom)};
+}
+
+struct Cut {
+    float share;     ///< of the way along the side
+    float position;  ///< on the target
+};
+
+/// Where a side from `from` to `to` is cut into `pieces`, the inner cuts on whole pixels if `onWholePixels`.
+std::vector<Cut> cutsAlong(int pieces, float from, float to, bool onWholePixels) {
+    std::vector<Cut> cuts;
+    for (int piece = 0; piece <= pieces; ++piece) {
+        const float share = static_cast<float>(piece) / static_cast<float>(pieces);
+        const bool isInner = piece > 0 && piece < pieces;
+        if (!onWholePixels || !isInner) {
+            cuts.push_back({share, piece == pieces ? to : from + (to - from) * share});
+            continue;
+        }
+        const float whole = std::round(from + (to - from) * share);
+        cuts.push_back({(whole - from) / (to - from), whole});
+    }
+    return cuts;
+}
+
 float lengthOf(const SDL_Vertex& from, const SDL_Vertex& to) {
     return std::hypot(to.position.x - from.position.x, to.position.y - from.position.y);
 }
@@ -71,15 +121,25 @@ void QuadBatch::add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode qu
     texture = quadTexture;
     blending = quadBlending;
 
-    const int across = static_cast<int>(std::ceil(lengthOf(quad[0], quad[1]) / kLongestPiece));
-    const int down = static_cast<int>(std::ceil(lengthOf(quad[0], quad[3]) / kLongestPiece));
-    if (!drawsInPieces || across * down <= 1) return addInsideClip(quad);
+    if (!drawsInPieces) return addInsideClip(quad);
+    const bool upright = isUpright(quad);
+    addInPieces(upright ? inReadingOrder(quad) : quad, upright);
+}
 
+void QuadBatch::addInPieces(const Quad& corners, bool upright) {
+    const int across = static_cast<int>(std::ceil(lengthOf(corners[0], corners[1]) / kLongestPiece));
+    const int down = static_cast<int>(std::ceil(lengthOf(corners[0], corners[3]) / kLongestPiece));
+    if (across * down <= 1) return addInsideClip(corners);
+
+    // An upright quad is cut on whole pixels, so that its pieces meet without a seam.
+    const auto columns = cutsAlong(across, corners[0].position.x, corners[1].position.x, upright);
+    const auto rows = cutsAlong(down, corners[0].position.y, corners[3].position.y, upright);
     const auto at = [&](int column, int row) {
-        const float share = static_cast<float>(column) / static_cast<float>(across);
-        const SDL_Vertex top = between(quad[0], quad[1], share);
-        const SDL_Vertex bottom = between(quad[3], quad[2], share);
-        return between(top, bottom, static_cast<float>(row) / static_cast<float>(down));
+        const SDL_Vertex top = between(corners[0], corners[1], columns[column].share);
+        const SDL_Vertex bottom = between(corners[3], corners[2], columns[column].share);
+        SDL_Vertex corner = between(top, bottom, rows[row].share);
+        if (upright) corner.position = {columns[column].position, rows[row].position};
+        return corner;
     };
     for (int row = 0; row < down; ++row) {
         for (int column = 0; column < across; ++column) {

@@ -12,8 +12,7 @@ namespace peach {
 /// beyond the clip is cut off first.
 ///
 /// The software renderer maps a texture onto a triangle with numbers that overflow when both the triangle and the
-/// texture are large, and then reads far outside the texture. Only an upright rectangle whose corners come in the order
-/// it expects is spared that, so for it every large quad goes as small pieces.
+/// texture are large, and then reads far outside the texture. So for it every large quad goes as small pieces.
 class QuadBatch {
 public:
     /// The corners in order around it.
@@ -30,6 +29,8 @@ public:
     void flush();
 
 private:
+    /// In pieces for the software renderer; those of an upright quad in the order that it knows.
+    void addInPieces(const Quad& corners, bool upright);
     void addInsideClip(const Quad& quad);
     /// A convex shape, its corners in order around it.
     void addShape(std::span<const SDL_Vertex> corners);

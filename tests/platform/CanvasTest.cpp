@@ -161,6 +161,14 @@ TEST_P(CanvasTest, ALargePictureTurnedAndReachingFarBeyondTheScreenShowsWhatFall
     expectColors({{{5, 5}, kGreen}, {{475, 849}, kGreen}, {{240, 427}, kGreen}});
 }
 
+TEST_P(CanvasTest, ALargeUprightPictureShowsNoSeams) {
+    const std::vector<std::optional<Color>> row(60, kGreen);
+    writeTiles("wall.png", std::vector(100, row));
+    scene->addChildAt({240.3f, 427.6f}, make<Sprite>("wall.png"));
+
+    EXPECT_EQ(areaUnlike(kGreen), Rect{});
+}
+
 using PictureTest = PixelTest;
 
 TEST_F(PictureTest, NeitherNeighboursOnThePageNorClearPixelsDarkenAnEdge) {
