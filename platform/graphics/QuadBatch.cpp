@@ -7,9 +7,6 @@
 namespace peach {
 namespace {
 
-/// A quad cut by the four sides of a rectangle has at most eight corners.
-constexpr std::size_t kMostCorners = 8;
-
 /// The longest side, in pixels, of a piece of a quad for the software renderer.
 constexpr float kLongestPiece = 128;
 
@@ -47,9 +44,7 @@ Shape cut(const QuadBatch::Quad& quad, const SDL_Rect& clip) {
     const auto top = static_cast<float>(clip.y);
     const auto right = static_cast<float>(clip.x + clip.w);
     const auto bottom = static_cast<float>(clip.y + clip.h);
-    Shape shape(quad.begin(), quad.end());
-    shape.reserve(kMostCorners);
-    shape = keepInside(shape, [=](const SDL_Vertex& v) { return v.position.x - left; });
+    Shape shape = keepInside(Shape(quad.begin(), quad.end()), [=](const SDL_Vertex& v) { return v.position.x - left; });
     shape = keepInside(shape, [=](const SDL_Vertex& v) { return right - v.position.x; });
     shape = keepInside(shape, [=](const SDL_Vertex& v) { return v.position.y - top; });
     shape = keepInside(shape, [=](const SDL_Vertex& v) { return bottom - v.position.y; });
@@ -121,7 +116,7 @@ void QuadBatch::add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode qu
     texture = quadTexture;
     blending = quadBlending;
 
-    if (!drawsInPieces) return addInsideClip(quad);
+    if (!drawsInPieces) return addShape(quad);
     const bool upright = isUpright(quad);
     addInPieces(upright ? inReadingOrder(quad) : quad, upright);
 }

@@ -8,11 +8,11 @@
 
 namespace peach {
 
-/// Gathers quads for as long as they have the same texture and blending, and draws them in one call. What reaches
-/// beyond the clip is cut off first.
+/// Gathers quads for as long as they have the same texture and blending, and draws them in one call.
 ///
 /// The software renderer maps a texture onto a triangle with numbers that overflow when both the triangle and the
-/// texture are large, and then reads far outside the texture. So for it every large quad goes as small pieces.
+/// texture are large, and then reads far outside the texture. So for it every large quad goes as small pieces, and
+/// those that fall outside the clip are left out or cut at its edge.
 class QuadBatch {
 public:
     /// The corners in order around it.
@@ -23,7 +23,7 @@ public:
     /// Without a texture the quad is a flat colour.
     void add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode quadBlending);
 
-    /// In the pixels of the target. Draws what was gathered so far.
+    /// In the pixels of the target, for the software renderer's pieces. Draws what was gathered so far.
     void setClip(const SDL_Rect& value);
 
     void flush();
