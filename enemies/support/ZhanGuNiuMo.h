@@ -14,11 +14,14 @@ private:
     void onArrival() override { releaseSkill(true); }
     void dead(Enum_FruitName fruit, DeathManner manner) override;
     void setBoundingBox() override { fitBoundingBox({60, 40}); }
+    LegClock legClock() override { return {walkClock, walkTime}; }
 
     /// Starts or stops the drum.
     void releaseSkill(bool start);
 
     bool isDrumming = false;
+    float walkClock = 0;  ///< seconds walked towards the current target point
+    float walkTime = 0;   ///< seconds needed to reach it
 };
 
 }  // namespace peach

@@ -11,8 +11,12 @@ private:
     void dead(Enum_FruitName fruit, DeathManner manner) override;
     void onFrameEvent(std::string_view event) override;
     void setBoundingBox() override { fitBoundingBox({60, 40}); }
+    LegClock legClock() override { return {legTime, legDuration}; }
 
     void dissappearTimer();
+
+    float legTime = 0;      ///< seconds walked on the current leg
+    float legDuration = 0;  ///< seconds the current leg lasts
 };
 
 }  // namespace peach

@@ -37,8 +37,9 @@ void WanderingMonster::setState(Enum_MonsterState next) {
 void WanderingMonster::chooseLeg() {
     const Vec2 goal = drawGoalNear(getPosition());
     heading = (goal - getPosition()).normalized();
-    legTime = 0;
-    legDuration = wholePixelsBetween(getPosition(), goal) / monsterDate.speed;
+    const LegClock leg = legClock();
+    leg.walked = 0;
+    leg.lasts = wholePixelsBetween(getPosition(), goal) / monsterDate.speed;
 }
 
 void WanderingMonster::move() {
@@ -49,8 +50,9 @@ void WanderingMonster::move() {
         chooseLeg();
     } else if (isInField && getY() < field::kTop) {
         setPosition(getPosition() + heading * getStep());
-        legTime += field::kTick;
-        if (legTime >= legDuration) chooseLeg();
+        const LegClock leg = legClock();
+        leg.walked += field::kTick;
+        if (leg.walked >= leg.lasts) chooseLeg();
     } else {
         BaseMonster::move();
         // One that has strayed over the top turns back, instead of setting out the same way again.

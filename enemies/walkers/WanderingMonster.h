@@ -10,16 +10,21 @@ public:
     void setState(Enum_MonsterState next) override;
 
 protected:
+    /// The clock of the current leg, which each kind keeps under names of its own.
+    struct LegClock {
+        float& walked;  ///< seconds walked on the leg
+        float& lasts;   ///< seconds the leg lasts
+    };
+
     /// Called in the step that enters the field, just before it does.
     virtual void onArrival() = 0;
+    virtual LegClock legClock() = 0;
 
 private:
     void move() override;
     void chooseLeg();
 
-    Vec2 heading;
-    float legTime = 0;
-    float legDuration = 0;
+    Vec2 heading;  ///< towards the goal of the current leg
 };
 
 }  // namespace peach
