@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -13,11 +14,14 @@ public:
     /// The clock of the time-out. It is not the wall clock, which may be set or stand still.
     static std::chrono::steady_clock::time_point getNowTime() { return std::chrono::steady_clock::now(); }
 
-    /// The id that every request carries. It is never empty.
+    /// The id that every request carries, cut to the room of `m_cFormatString`. It is never empty.
     static std::string getDeviceImei();
 
     /// Flushes the save file.
     static void saveData();
+
+    /// Where the device id is copied for a request: at most 1,023 bytes and the end.
+    static inline std::array<char, 1024> m_cFormatString{};
 };
 
 }  // namespace peach

@@ -18,15 +18,22 @@ std::string success(int comm, const std::string& data = "{}") {
     return R"({"status":1000,"comm":)" + std::to_string(comm) + R"(,"data":)" + data + "}";
 }
 
-class NamelessHost final : public Host {
-    std::optional<std::string> getDeviceId() override { return ""; }
+/// A host with the device id that the test gives it, at first none.
+class TestHost final : public Host {
+public:
+    explicit TestHost(std::string& deviceId) : deviceId(deviceId) {}
+
+private:
+    std::optional<std::string> getDeviceId() override { return deviceId; }
     void openMoreGames() override {}
     void notifyExit() override {}
+
+    std::string& deviceId;
 };
 
 class Client : public ServerTest {
 protected:
-    Client() { Host::install(std::make_unique<NamelessHost>()); }
+    Client() { Host::install(std::make_unique<TestHost>(deviceId)); }
 
     SocketResultList askPeer(SocketComm comm, LoopbackServer::Handler peer) {
         const LoopbackServer server(std::move(peer));
@@ -60,6 +67,7 @@ protected:
         return result;
     }
 
+    std::string deviceId;
     std::vector<std::string> requests;
 };
 
@@ -84,6 +92,14 @@ TEST_F(Client, EachRequestCarriesItsMembersInOrder) {
         EXPECT_EQ(askScripted(comm, {success(toInt(comm))}), Success);
         EXPECT_THAT(requests, ElementsAre(R"({"comm":)" + std::to_string(toInt(comm)) +
                                           R"(,"data":{"imei":"iphoneSimulater1010",)" + members + "}}"));
+    }
+}
+
+TEST_F(Client, ARequestCarriesAtMost1023BytesOfTheDeviceId) {
+    for (const std::size_t length : {std::size_t{1023}, std::size_t{1024}, std::size_t{5000}}) {
+        deviceId = std::string(length, '7');
+        EXPECT_EQ(askScripted(Login, {success(toInt(Login))}), Success);
+        EXPECT_THAT(requests, ElementsAre(testing::HasSubstr(R"("imei":")" + std::string(1023, '7') + R"(",)")));
     }
 }
 
