@@ -1,5 +1,7 @@
 #include "platform/graphics/Atlas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -20,6 +22,7 @@ constexpr int kHighestShared = 384;
 
 Atlas::Atlas(SDL_Renderer& renderer, Canvas::Loading loading) : renderer(renderer) {
     keepLargeBlocksApart();
+    fitScreen();
     if (loading == Canvas::Loading::AtOnce) preloading = this;
 }
 
@@ -32,6 +35,15 @@ Atlas::~Atlas() {
 
 void Atlas::preload(Picture& picture) {
     if (preloading) picture.prepare(*preloading);
+}
+
+void Atlas::fitScreen() {
+    constexpr float kStep = 4;  // steps of a quarter, so that a window dragged larger asks again only now and then
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(&renderer, &width, &height) != 0) return;
+    const float needed = std::max(width / screen::kSize.width, height / screen::kSize.height);
+    density = std::ceil(needed * kStep) / kStep;
 }
 
 bool Atlas::sharesPage(const Bitmap& bitmap) {

@@ -28,6 +28,11 @@ public:
 
     static bool sharesPage(const Bitmap& bitmap);
 
+    /// Pixels of the screen to a design pixel, rounded up to a quarter: no picture is kept finer than that. A screen
+    /// that grows past it asks for its pictures again.
+    float getDensity() const { return density; }
+    void fitScreen();
+
     /// Nothing, with the reason in the log, if the renderer can't hold it. `storage` is for a page of its own.
     std::optional<Placement> add(const Bitmap& bitmap, Page::Storage storage = Page::Storage::Coverage);
 
@@ -35,6 +40,7 @@ private:
     static inline Atlas* preloading = nullptr;
 
     SDL_Renderer& renderer;
+    float density = 0;
     std::vector<std::weak_ptr<Page>> pages;
     std::shared_ptr<Page> newestShared;  ///< kept, or a lone label would cost a new page whenever it changes
 };

@@ -1,5 +1,8 @@
 #include "platform/graphics/Bitmap.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <initializer_list>
 
 #include <SDL_image.h>
@@ -23,6 +26,27 @@ Pixel average(std::initializer_list<Pixel> samples) {
     return {mean(r, a), mean(g, a), mean(b, a), mean(a, static_cast<int>(samples.size()))};
 }
 
+/// A pixel of the longer row, and the share of it that falls under a pixel of the shorter one.
+struct Tap {
+    int from;
+    float share;
+};
+
+/// For each of `to` pixels, the `from` pixels under it. Their shares add up to one.
+std::vector<std::vector<Tap>> footprints(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    std::vector<std::vector<Tap>> taps(to);
+    for (int pixel = 0; pixel < to; ++pixel) {
+        const double start = pixel * step;
+        const double end = start + step;
+        for (int under = static_cast<int>(start); under < end && under < from; ++under) {
+            const double overlap = std::min<double>(end, under + 1) - std::max<double>(start, under);
+            if (overlap > 0) taps[pixel].push_back({under, static_cast<float>(overlap / step)});
+        }
+    }
+    return taps;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -40,6 +64,35 @@ Bitmap Bitmap::halved() const {
         }
     }
     return half;
+}
+
+Bitmap Bitmap::shrunkTo(int newWidth, int newHeight) const {
+    const auto columns = footprints(width, newWidth);
+    const auto rows = footprints(height, newHeight);
+    Bitmap result(newWidth, newHeight);
+    std::vector<std::array<float, 4>> sums(newWidth);  // colour times coverage, then coverage
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(sums, std::array<float, 4>{});
+        for (const Tap& row : rows[y]) {
+            for (int x = 0; x < newWidth; ++x) {
+                for (const Tap& column : columns[x]) {
+                    const Pixel& pixel = at(column.from, row.from);
+                    const float weight = row.share * column.share * pixel.a;
+                    sums[x][0] += weight * pixel.r;
+                    sums[x][1] += weight * pixel.g;
+                    sums[x][2] += weight * pixel.b;
+                    sums[x][3] += weight;
+                }
+            }
+        }
+        for (int x = 0; x < newWidth; ++x) {
+            const auto& [r, g, b, coverage] = sums[x];
+            const auto level = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
+            if (coverage > 0)
+                result.at(x, y) = {level(r / coverage), level(g / coverage), level(b / coverage), level(coverage)};
+        }
+    }
+    return result;
 }
 
 Bitmap Bitmap::framed() const {

@@ -34,7 +34,10 @@ float zoomOf(const QuadBatch::Quad& quad, Size part) {
 void Canvas::Backend::drawFrame(const Content& content) {
     SDL_Rect output{};
     SDL_GetRendererOutputSize(&renderer, &output.w, &output.h);
-    if (!SDL_RectEquals(&output, &bounds)) spareLayer.reset();
+    if (!SDL_RectEquals(&output, &bounds)) {
+        spareLayer.reset();
+        atlas.fitScreen();
+    }
     bounds = output;
 
     const Size pixels{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};

@@ -1,5 +1,7 @@
 #include "platform/graphics/Picture.h"
 
+#include <utility>
+
 #include "platform/graphics/Atlas.h"
 #include "platform/graphics/PictureTextures.h"
 
@@ -27,9 +29,12 @@ const PictureTextures* Picture::prepare(Atlas& atlas) {
     if (textures && textures->isOn(atlas)) return textures.get();
     if (!painter) return nullptr;
 
-    if (const Bitmap bitmap = painter(); !bitmap.isEmpty()) {
-        const float density = size.width > 0 ? static_cast<float>(bitmap.getWidth()) / size.width : kPixelDensity;
-        textures = std::make_unique<PictureTextures>(atlas, bitmap, density);
+    if (Bitmap bitmap = painter(); !bitmap.isEmpty()) {
+        const Size design = size.width > 0 && size.height > 0
+                                ? size
+                                : Size{static_cast<float>(bitmap.getWidth()) / kPixelDensity,
+                                       static_cast<float>(bitmap.getHeight()) / kPixelDensity};
+        textures = std::make_unique<PictureTextures>(atlas, std::move(bitmap), design);
         if (textures->isOn(atlas)) return textures.get();
     }
     painter = nullptr;  // what failed once is not tried again in every frame

@@ -1,6 +1,8 @@
 #include "platform/graphics/PictureTextures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/graphics/Atlas.h"
 
@@ -9,30 +11,46 @@ namespace {
 
 constexpr int kReductions = 2;
 
-/// Larger pictures are scenery, which is never drawn small.
-constexpr int kLongestReducedSide = 1024;
+/// Larger pictures are scenery, which is never drawn small. In design pixels.
+constexpr float kLongestReducedSide = 512;
 
 /// Smooth sampling stays clean up to this many pixels of a texture on one of the screen.
 constexpr float kMostMinification = 2.6f;
 
+/// The bitmap as fine as `density` pixels to a design pixel, or as it is if it is no finer.
+Bitmap coarsened(Bitmap bitmap, Size design, float density) {
+    if (density <= 0) return bitmap;
+    const auto side = [&](float length) { return std::max(1, static_cast<int>(std::ceil(length * density))); };
+    const int width = side(design.width);
+    const int height = side(design.height);
+    if (width >= bitmap.getWidth() && height >= bitmap.getHeight()) return bitmap;
+    return bitmap.shrunkTo(std::min(width, bitmap.getWidth()), std::min(height, bitmap.getHeight()));
+}
+
 }  // namespace
 
-PictureTextures::PictureTextures(Atlas& atlas, const Bitmap& bitmap, float density)
-    : atlas(&atlas), backdrop(!Atlas::sharesPage(bitmap) && bitmap.isOpaque()) {
-    const float designHeight = static_cast<float>(bitmap.getHeight()) / density;
-    if (!addLevel(bitmap, density, designHeight)) return;
-    if (std::max(bitmap.getWidth(), bitmap.getHeight()) > kLongestReducedSide) return;
+PictureTextures::PictureTextures(Atlas& atlas, Bitmap original, Size design) : atlas(&atlas) {
+    const int width = original.getWidth();
+    const Bitmap bitmap = coarsened(std::move(original), design, atlas.getDensity());
+    isCoarsened = bitmap.getWidth() < width;
+    backdrop = !Atlas::sharesPage(bitmap) && bitmap.isOpaque();
+    if (!addLevel(bitmap, design)) return;
+    if (std::max(design.width, design.height) > kLongestReducedSide) return;
 
     Bitmap reduced;
     for (int step = 0; step < kReductions; ++step) {
         reduced = (step == 0 ? bitmap : reduced).halved();
-        density /= 2;
-        if (!addLevel(reduced, density, designHeight)) return;
+        if (!addLevel(reduced, design)) return;
     }
 }
 
 PictureTextures::~PictureTextures() {
     for (const Level& level : levels) level.page->remove(level.slot);
+}
+
+bool PictureTextures::isOn(const Atlas& wanted) const {
+    if (atlas != &wanted || levels.empty() || !levels.front().page->getTexture()) return false;
+    return !isCoarsened || levels.front().density >= wanted.getDensity();
 }
 
 const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
@@ -41,7 +59,7 @@ const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
     return found == levels.end() ? levels.back() : *found;
 }
 
-bool PictureTextures::addLevel(const Bitmap& bitmap, float density, float designHeight) {
+bool PictureTextures::addLevel(const Bitmap& bitmap, Size design) {
     // Alone on its page, an opaque picture needs no frame: it has no clear pixels, and the page's edge repeats its own.
     const bool isBare = backdrop && !Atlas::sharesPage(bitmap);
     const auto placed = isBare ? atlas->add(bitmap, Page::Storage::Opaque) : atlas->add(bitmap.framed());
@@ -50,8 +68,10 @@ bool PictureTextures::addLevel(const Bitmap& bitmap, float density, float design
     const auto& [page, slot] = *placed;
     const float frame = isBare ? 0 : 1;
     const Vec2 texel{1.0f / page->getWidth(), 1.0f / page->getHeight()};
-    const Vec2 lowerLeft{(slot.x + frame) * texel.x, (slot.y + frame + designHeight * density) * texel.y};
-    levels.push_back({page, slot, density, {{density * texel.x, 0}, {0, -density * texel.y}, lowerLeft}});
+    const Vec2 density{static_cast<float>(bitmap.getWidth()) / design.width,
+                       static_cast<float>(bitmap.getHeight()) / design.height};
+    const Vec2 lowerLeft{(slot.x + frame) * texel.x, (slot.y + frame + bitmap.getHeight()) * texel.y};
+    levels.push_back({page, slot, density.x, {{density.x * texel.x, 0}, {0, -density.y * texel.y}, lowerLeft}});
     return true;
 }
 

@@ -9,26 +9,25 @@ namespace peach {
 
 class Atlas;
 
-/// The room that a picture holds on the pages of an atlas: its own pixels and, since a texture that is drawn much
-/// smaller than it is flickers, copies of a half and a quarter of its size.
+/// The room that a picture holds on the pages of an atlas: its pixels, no finer than the screen shows them, and, since
+/// a texture that is drawn much smaller than it is flickers, copies of a half and a quarter of that size.
 class PictureTextures {
 public:
     struct Level {
         std::shared_ptr<Page> page;
         SDL_Rect slot;
-        float density;        ///< pixels to a design pixel
+        float density;        ///< pixels to a design pixel, across
         Transform toTexture;  ///< from the picture's design pixels to the page's texture coordinates
     };
 
-    /// The bitmap has `density` pixels to a design pixel.
-    PictureTextures(Atlas& atlas, const Bitmap& bitmap, float density);
+    /// The bitmap covers `design`, in design pixels.
+    PictureTextures(Atlas& atlas, Bitmap original, Size design);
     PictureTextures(const PictureTextures&) = delete;
     PictureTextures& operator=(const PictureTextures&) = delete;
     ~PictureTextures();
 
-    bool isOn(const Atlas& wanted) const {
-        return atlas == &wanted && !levels.empty() && levels.front().page->getTexture();
-    }
+    /// False too where the pixels were made coarser for a screen smaller than the atlas's now.
+    bool isOn(const Atlas& wanted) const;
 
     /// A large picture without holes, which is quicker to copy than to blend.
     bool isBackdrop() const { return backdrop; }
@@ -37,11 +36,12 @@ public:
     const Level& levelFor(float zoom) const;
 
 private:
-    bool addLevel(const Bitmap& bitmap, float density, float designHeight);
+    bool addLevel(const Bitmap& bitmap, Size design);
 
     Atlas* atlas;
     std::vector<Level> levels;
-    bool backdrop;
+    bool backdrop = false;
+    bool isCoarsened = false;
 };
 
 }  // namespace peach

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/Atlas.h"
+#include "platform/graphics/PictureTextures.h"
 #include "platform/shell/Offscreen.h"
 
 namespace peach {
@@ -46,6 +47,39 @@ TEST_F(AtlasTest, APageGoesWithItsLastPicture) {
     placed.clear();
     EXPECT_TRUE(own.expired());
     EXPECT_TRUE(shared.expired());
+}
+
+TEST_F(AtlasTest, APictureIsKeptNoFinerThanTheScreenAndMadeAgainWhenTheScreenGrows) {
+    constexpr Size kDesign{50, 30};
+    const auto widthOnPage = [](const PictureTextures& textures) { return textures.levelFor(100).slot.w - 2; };
+    const PictureTextures small(atlas, Bitmap(100, 60, {9, 9, 9, kOpaque}), kDesign);
+    EXPECT_EQ(widthOnPage(small), 50);
+    EXPECT_TRUE(small.isOn(atlas));
+
+    SDL_Window* window = SDL_RenderGetWindow(&surface->getRenderer());
+    for (const auto& [scale, wanted] : {std::pair{1.5f, 75}, {2.0f, 100}, {3.0f, 100}}) {
+        SDL_SetWindowSize(window, static_cast<int>(screen::kSize.width * scale),
+                          static_cast<int>(screen::kSize.height * scale));
+        atlas.fitScreen();
+        EXPECT_FALSE(small.isOn(atlas)) << scale;
+        EXPECT_EQ(widthOnPage(PictureTextures(atlas, Bitmap(100, 60, {9, 9, 9, kOpaque}), kDesign)), wanted) << scale;
+    }
+}
+
+TEST(BitmapTest, ShrinkingAveragesWhatIsSeenAndKeepsTheColourOfWhatIsHalfClear) {
+    constexpr Pixel kWhite{255, 255, 255, kOpaque};
+    constexpr Pixel kRedClear{255, 0, 0, 0};
+    Bitmap stripes(6, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 6; ++x)
+            stripes.at(x, y) = x % 3 == 2 ? kRedClear : x < 3 ? Pixel{0, 0, 0, kOpaque} : kWhite;
+    }
+    // Three pixels to two: each new one covers one old pixel and half of the next.
+    const Bitmap shrunk = stripes.shrunkTo(4, 2);
+    const std::vector<Pixel> row{{0, 0, 0, 255}, {0, 0, 0, 85}, {255, 255, 255, 255}, {255, 255, 255, 85}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(shrunk.at(x, y), row[x]) << x << ", " << y;
+    }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(LabelTest, AnOutlineSurroundsTheLettersWithoutMovingThem) {
 
     EXPECT_NEAR(ink().left(), plain.left() - 3, 1);
     EXPECT_NEAR(ink().top(), plain.top() + 3, 1);
-    expectColors({{{plain.left() - 2, plain.centre().y}, colors::kRed}});
+    expectColors({{{plain.left() - 1, plain.centre().y}, colors::kRed}});
 }
 
 TEST_F(LabelTest, ALongTextIsShrunkOrCutToItsWidth) {
