@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/graphics/Atlas.h"
 #include "platform/graphics/Pictures.h"
 #include "platform/io/Field.h"
 
@@ -137,6 +138,7 @@ Skeleton readSkeleton(const Field& file) {
 
     const std::vector<Field> bones = file["bones"].elements();
     const BoneIndex index(bones);
+    const Atlas::Together together;
     for (const Field& bone : bones) {
         skeleton.bones.push_back(readBone(bone, index));
         skeleton.restPose.emplace_back().visible = !bone["hidden"].asBool();

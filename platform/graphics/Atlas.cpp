@@ -52,25 +52,48 @@ bool Atlas::sharesPage(const Bitmap& bitmap) {
 
 std::optional<Atlas::Placement> Atlas::add(const Bitmap& bitmap, Page::Storage storage) {
     std::erase_if(pages, [](const auto& entry) { return entry.expired(); });
-
-    const bool shares = sharesPage(bitmap);
-    if (shares) {
-        for (const auto& entry : pages) {
-            const auto page = entry.lock();
-            if (const auto slot = page->add(bitmap)) return Placement{page, *slot};
-        }
+    if (!sharesPage(bitmap)) {
+        return addToNew(bitmap, std::make_shared<Page>(renderer, bitmap.getWidth(), bitmap.getHeight(), storage));
     }
 
-    const auto page = shares ? std::make_shared<Page>(renderer, kPageWidth, kPageHeight)
-                             : std::make_shared<Page>(renderer, bitmap.getWidth(), bitmap.getHeight(), storage);
+    const auto page = group != 0 && group == groupOfPage ? groupPage.lock() : nullptr;
+    if (const auto slot = page ? page->add(bitmap) : std::nullopt) return Placement{page, *slot};
+    auto placed = addToRoom(bitmap);
+    if (!placed) {
+        placed = addToNew(bitmap, std::make_shared<Page>(renderer, kPageWidth, kPageHeight));
+        if (placed) newestShared = placed->page;
+    }
+    if (placed && group != 0) {
+        groupPage = placed->page;
+        groupOfPage = group;
+    }
+    return placed;
+}
+
+std::optional<Atlas::Placement> Atlas::addToRoom(const Bitmap& bitmap) {
+    for (const auto& entry : pages) {
+        const auto page = entry.lock();
+        if (const auto slot = page->add(bitmap)) return Placement{page, *slot};
+    }
+    return {};
+}
+
+std::optional<Atlas::Placement> Atlas::addToNew(const Bitmap& bitmap, std::shared_ptr<Page> page) {
     const auto slot = page->add(bitmap);
     if (!slot) {
         Log::warning(std::string("No texture for a picture: ") + SDL_GetError());
         return {};
     }
     pages.push_back(page);
-    if (shares) newestShared = page;
-    return Placement{page, *slot};
+    return Placement{std::move(page), *slot};
+}
+
+Atlas::Together::Together() {
+    if (groupDepth++ == 0) group = ++lastGroup;
+}
+
+Atlas::Together::~Together() {
+    if (--groupDepth == 0) group = 0;
 }
 
 }  // namespace peach

@@ -23,6 +23,16 @@ public:
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas();
 
+    /// While one lives, the small pictures that are prepared stay on one page as far as they fit, so that the parts of
+    /// one figure are drawn in one call.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
+
     /// Prepares the picture now if there is an atlas that wants pictures as they are loaded.
     static void preload(Picture& picture);
 
@@ -37,12 +47,20 @@ public:
     std::optional<Placement> add(const Bitmap& bitmap, Page::Storage storage = Page::Storage::Coverage);
 
 private:
+    std::optional<Placement> addToRoom(const Bitmap& bitmap);
+    std::optional<Placement> addToNew(const Bitmap& bitmap, std::shared_ptr<Page> page);
+
     static inline Atlas* preloading = nullptr;
+    static inline int group = 0;  ///< the number of the outermost `Together` alive, or 0
+    static inline int groupDepth = 0;
+    static inline int lastGroup = 0;
 
     SDL_Renderer& renderer;
     float density = 0;
     std::vector<std::weak_ptr<Page>> pages;
     std::shared_ptr<Page> newestShared;  ///< kept, or a lone label would cost a new page whenever it changes
+    std::weak_ptr<Page> groupPage;
+    int groupOfPage = 0;
 };
 
 }  // namespace peach

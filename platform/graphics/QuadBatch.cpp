@@ -10,6 +10,9 @@ namespace {
 /// The longest side, in pixels, of a piece of a quad for the software renderer.
 constexpr float kLongestPiece = 128;
 
+/// How many runs back a quad looks for one of its kind.
+constexpr std::size_t kFurthestRunBack = 8;
+
 using Shape = std::vector<SDL_Vertex>;
 
 SDL_Vertex between(const SDL_Vertex& from, const SDL_Vertex& to, float share) {
@@ -100,6 +103,24 @@ std::vector<Cut> cutsAlong(int pieces, float from, float to, bool onWholePixels)
     return cuts;
 }
 
+SDL_FRect boundsOf(const QuadBatch::Quad& quad) {
+    const auto [left, right] =
+        std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.x; }));
+    const auto [top, bottom] =
+        std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.y; }));
+    return {left, top, right - left, bottom - top};
+}
+
+bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_FRect around(const SDL_FRect& a, const SDL_FRect& b) {
+    const float left = std::min(a.x, b.x);
+    const float top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
 float lengthOf(const SDL_Vertex& from, const SDL_Vertex& to) {
     return std::hypot(to.position.x - from.position.x, to.position.y - from.position.y);
 }
@@ -112,13 +133,33 @@ QuadBatch::QuadBatch(SDL_Renderer& renderer) : renderer(renderer) {
 }
 
 void QuadBatch::add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode quadBlending) {
-    if (quadTexture != texture || quadBlending != blending) flush();
-    texture = quadTexture;
-    blending = quadBlending;
+    const SDL_FRect bounds = boundsOf(quad);
+    current = &runFor(quadTexture, quadBlending, bounds);
+    current->bounds = current->quadBounds.empty() ? bounds : around(current->bounds, bounds);
+    current->quadBounds.push_back(bounds);
 
     if (!drawsInPieces) return addShape(quad);
     const bool upright = isUpright(quad);
     addInPieces(upright ? inReadingOrder(quad) : quad, upright);
+}
+
+bool QuadBatch::Run::covers(const SDL_FRect& area) const {
+    return overlap(bounds, area) &&
+           std::ranges::any_of(quadBounds, [&](const SDL_FRect& quad) { return overlap(quad, area); });
+}
+
+QuadBatch::Run& QuadBatch::runFor(SDL_Texture* quadTexture, SDL_BlendMode quadBlending, const SDL_FRect& area) {
+    const std::size_t furthest = runsInUse - std::min(runsInUse, kFurthestRunBack);
+    for (std::size_t later = runsInUse; later > furthest; --later) {
+        Run& run = runs[later - 1];
+        if (run.texture == quadTexture && run.blending == quadBlending) return run;
+        if (run.covers(area)) break;
+    }
+    if (runsInUse == runs.size()) runs.emplace_back();
+    Run& run = runs[runsInUse++];
+    run.texture = quadTexture;
+    run.blending = quadBlending;
+    return run;
 }
 
 void QuadBatch::addInPieces(const Quad& corners, bool upright) {
@@ -160,25 +201,30 @@ void QuadBatch::setClip(const SDL_Rect& value) {
 
 void QuadBatch::addShape(std::span<const SDL_Vertex> corners) {
     // A fan of triangles from the first corner.
-    const int first = static_cast<int>(vertices.size());
+    const int first = static_cast<int>(current->vertices.size());
     for (int corner = 1; corner + 1 < std::ssize(corners); ++corner) {
-        indices.insert(indices.end(), {first, first + corner, first + corner + 1});
+        current->indices.insert(current->indices.end(), {first, first + corner, first + corner + 1});
     }
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    current->vertices.insert(current->vertices.end(), corners.begin(), corners.end());
 }
 
 void QuadBatch::flush() {
-    if (vertices.empty()) return;
-
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, blending);
-    } else {
-        SDL_SetRenderDrawBlendMode(&renderer, blending);
+    for (Run& run : std::span(runs).first(runsInUse)) {
+        if (run.texture) {
+            SDL_SetTextureBlendMode(run.texture, run.blending);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer, run.blending);
+        }
+        if (!run.indices.empty()) {
+            SDL_RenderGeometry(&renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                               run.indices.data(), static_cast<int>(run.indices.size()));
+        }
+        run.quadBounds.clear();
+        run.vertices.clear();
+        run.indices.clear();
     }
-    SDL_RenderGeometry(&renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    vertices.clear();
-    indices.clear();
+    runsInUse = 0;
+    current = nullptr;
 }
 
 }  // namespace peach

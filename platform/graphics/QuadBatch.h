@@ -8,7 +8,8 @@
 
 namespace peach {
 
-/// Gathers quads for as long as they have the same texture and blending, and draws them in one call.
+/// Gathers quads into runs of one texture and blending, each drawn in one call. A quad joins an earlier run of its
+/// kind if nothing drawn since lies under it, since then the order makes no difference.
 ///
 /// The software renderer maps a texture onto a triangle with numbers that overflow when both the triangle and the
 /// texture are large, and then reads far outside the texture. So for it every large quad goes as small pieces, and
@@ -29,6 +30,20 @@ public:
     void flush();
 
 private:
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+        SDL_FRect bounds{};  ///< around all its quads
+        std::vector<SDL_FRect> quadBounds;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+
+        bool covers(const SDL_FRect& area) const;
+    };
+
+    /// The run that a quad there joins.
+    Run& runFor(SDL_Texture* quadTexture, SDL_BlendMode quadBlending, const SDL_FRect& area);
+
     /// In pieces for the software renderer; those of an upright quad in the order that it knows.
     void addInPieces(const Quad& corners, bool upright);
     void addInsideClip(const Quad& quad);
@@ -37,11 +52,10 @@ private:
 
     SDL_Renderer& renderer;
     bool drawsInPieces;
-    SDL_Texture* texture = nullptr;
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_Rect clip{};
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<Run> runs;  ///< in the order in which they are drawn, the first `runsInUse` of them with quads
+    std::size_t runsInUse = 0;
+    Run* current = nullptr;
 };
 
 }  // namespace peach

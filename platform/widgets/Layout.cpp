@@ -1,5 +1,6 @@
 #include "platform/widgets/Layout.h"
 
+#include "platform/graphics/Atlas.h"
 #include "platform/io/Field.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/LoadingBar.h"
@@ -149,6 +150,7 @@ Widget* readWidget(const Field& field, int depth) {
 }  // namespace
 
 Widget* loadLayout(std::string_view file) {
+    const Atlas::Together together;
     const std::optional<Widget*> root = Field::read(file, [](const Field& field) { return readWidget(field, 0); });
     return root ? *root : make<Panel>();
 }

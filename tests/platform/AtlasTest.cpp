@@ -49,6 +49,25 @@ TEST_F(AtlasTest, APageGoesWithItsLastPicture) {
     EXPECT_TRUE(shared.expired());
 }
 
+TEST_F(AtlasTest, PicturesPreparedTogetherStayOnOnePageWhileTheyFit) {
+    // The first page is left with room only for small pictures.
+    std::vector<Atlas::Placement> filler;
+    while (filler.empty() || filler.back().page == filler.front().page) filler.push_back(*atlas.add(Bitmap(1000, 380)));
+    const auto first = filler.front().page;
+    const auto second = filler.back().page;
+
+    const auto small = [&] { return atlas.add(Bitmap(20, 20))->page; };
+    EXPECT_EQ(small(), first) << "the oldest page with room";
+    {
+        const Atlas::Together together;
+        const auto large = atlas.add(Bitmap(1000, 380));
+        ASSERT_EQ(large->page, second);
+        EXPECT_EQ(small(), second);
+        EXPECT_EQ(small(), second);
+    }
+    EXPECT_EQ(small(), first);
+}
+
 TEST_F(AtlasTest, APictureIsKeptNoFinerThanTheScreenAndMadeAgainWhenTheScreenGrows) {
     constexpr Size kDesign{50, 30};
     const auto widthOnPage = [](const PictureTextures& textures) { return textures.levelFor(100).slot.w - 2; };

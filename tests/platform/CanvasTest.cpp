@@ -62,6 +62,17 @@ TEST_P(CanvasTest, ChildrenAreDrawnByDepthThenByArrivalAndNegativeOnesBehindTheP
     expectColors({{{200, 100}, kRed}});
 }
 
+TEST_P(CanvasTest, PicturesOnOtherPagesKeepTheirOrderWhereTheyOverlap) {
+    // Too high to share a page, so that the squares on either side of it are drawn from another texture.
+    writeTiles("tower.png", std::vector(50, std::vector<std::optional<Color>>{kGreen}));
+    square({100, 300}, kRed, scene);
+    scene->addChildAt({100, 300}, make<Sprite>("tower.png"));
+    square({100, 400}, kBlue, scene);
+    square({300, 300}, kRed, scene);
+
+    expectColors({{{100, 300}, kGreen}, {{100, 400}, kBlue}, {{100, 200}, kGreen}, {{300, 300}, kRed}});
+}
+
 TEST_P(CanvasTest, OpacityAndTintReachChildrenOnlyWhereTheyCascade) {
     Sprite* parent = square({100, 100}, kRed, scene);
     parent->setOpacity(128);
