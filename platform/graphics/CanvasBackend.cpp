@@ -43,6 +43,7 @@ void Canvas::Backend::drawFrame(const Content& content) {
     const Size pixels{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
     toPixels = {
         {pixels.width / screen::kSize.width, 0}, {0, -pixels.height / screen::kSize.height}, {0, pixels.height}};
+    batch.beginFrame();
     setClip(bounds);
     clear(SDL_ALPHA_OPAQUE);
     // A driver compiles its shader for plain colour on first use, which must not be in mid-battle. Black won't show.

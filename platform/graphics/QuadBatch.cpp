@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <string_view>
+#include <utility>
 
 namespace peach {
 namespace {
@@ -129,7 +131,11 @@ float lengthOf(const SDL_Vertex& from, const SDL_Vertex& to) {
 
 QuadBatch::QuadBatch(SDL_Renderer& renderer) : renderer(renderer) {
     SDL_RendererInfo info{};
-    drawsInPieces = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) return;
+    drawsInPieces = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (std::string_view(info.name).starts_with("opengl")) {
+        handOver = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
 }
 
 void QuadBatch::add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode quadBlending) {
@@ -218,6 +224,12 @@ void QuadBatch::flush() {
         if (!run.indices.empty()) {
             SDL_RenderGeometry(&renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
                                run.indices.data(), static_cast<int>(run.indices.size()));
+        }
+        // A rasterizer that waits for a flush starts on the first run, the backdrop as a rule, while the rest is
+        // handed over.
+        if (handOver && !std::exchange(isFrameHandedOver, true)) {
+            SDL_RenderFlush(&renderer);
+            handOver();
         }
         run.quadBounds.clear();
         run.vertices.clear();

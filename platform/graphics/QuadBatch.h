@@ -29,6 +29,9 @@ public:
 
     void flush();
 
+    /// The next run drawn is the first of a frame.
+    void beginFrame() { isFrameHandedOver = false; }
+
 private:
     struct Run {
         SDL_Texture* texture = nullptr;
@@ -51,7 +54,9 @@ private:
     void addShape(std::span<const SDL_Vertex> corners);
 
     SDL_Renderer& renderer;
-    bool drawsInPieces;
+    bool drawsInPieces = false;
+    void (*handOver)() = nullptr;  ///< OpenGL's glFlush, where SDL draws with it
+    bool isFrameHandedOver = false;
     SDL_Rect clip{};
     std::vector<Run> runs;  ///< in the order in which they are drawn, the first `runsInUse` of them with quads
     std::size_t runsInUse = 0;
