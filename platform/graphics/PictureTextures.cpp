@@ -34,13 +34,15 @@ PictureTextures::PictureTextures(Atlas& atlas, Bitmap original, Size design) : a
     const Bitmap bitmap = coarsened(std::move(original), design, atlas.getDensity());
     isCoarsened = bitmap.getWidth() < width;
     backdrop = !Atlas::sharesPage(bitmap) && bitmap.isOpaque();
-    if (!addLevel(bitmap, design)) return;
+    Size pixels{static_cast<float>(bitmap.getWidth()), static_cast<float>(bitmap.getHeight())};
+    if (!addLevel(bitmap, design, pixels)) return;
     if (std::max(design.width, design.height) > kLongestReducedSide) return;
 
     Bitmap reduced;
     for (int step = 0; step < kReductions; ++step) {
         reduced = (step == 0 ? bitmap : reduced).halved();
-        if (!addLevel(reduced, design)) return;
+        pixels = {pixels.width / 2, pixels.height / 2};
+        if (!addLevel(reduced, design, pixels)) return;
     }
 }
 
@@ -59,7 +61,7 @@ const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
     return found == levels.end() ? levels.back() : *found;
 }
 
-bool PictureTextures::addLevel(const Bitmap& bitmap, Size design) {
+bool PictureTextures::addLevel(const Bitmap& bitmap, Size design, Size pixels) {
     // Alone on its page, an opaque picture needs no frame: it has no clear pixels, and the page's edge repeats its own.
     const bool isBare = backdrop && !Atlas::sharesPage(bitmap);
     const auto placed = isBare ? atlas->add(bitmap, Page::Storage::Opaque) : atlas->add(bitmap.framed());
@@ -68,9 +70,8 @@ bool PictureTextures::addLevel(const Bitmap& bitmap, Size design) {
     const auto& [page, slot] = *placed;
     const float frame = isBare ? 0 : 1;
     const Vec2 texel{1.0f / page->getWidth(), 1.0f / page->getHeight()};
-    const Vec2 density{static_cast<float>(bitmap.getWidth()) / design.width,
-                       static_cast<float>(bitmap.getHeight()) / design.height};
-    const Vec2 lowerLeft{(slot.x + frame) * texel.x, (slot.y + frame + bitmap.getHeight()) * texel.y};
+    const Vec2 density{pixels.width / design.width, pixels.height / design.height};
+    const Vec2 lowerLeft{(slot.x + frame) * texel.x, (slot.y + frame + pixels.height) * texel.y};
     levels.push_back({page, slot, density.x, {{density.x * texel.x, 0}, {0, -density.y * texel.y}, lowerLeft}});
     return true;
 }

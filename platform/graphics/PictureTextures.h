@@ -36,7 +36,8 @@ public:
     const Level& levelFor(float zoom) const;
 
 private:
-    bool addLevel(const Bitmap& bitmap, Size design);
+    /// The picture covers `pixels` of the bitmap from its top left: a halved one of odd size has half a pixel over.
+    bool addLevel(const Bitmap& bitmap, Size design, Size pixels);
 
     Atlas* atlas;
     std::vector<Level> levels;

@@ -85,6 +85,21 @@ TEST_F(AtlasTest, APictureIsKeptNoFinerThanTheScreenAndMadeAgainWhenTheScreenGro
     }
 }
 
+TEST_F(AtlasTest, EachLevelShowsThePictureInTheSamePlace) {
+    // Of odd size, so that a halved level has a column and a row more than half of the one before.
+    constexpr Size kDesign{21, 13};
+    const PictureTextures textures(atlas, Bitmap(21, 13, {9, 9, 9, kOpaque}), kDesign);
+    for (const auto& [zoom, reduction] : {std::pair{100.0f, 1}, {0.3f, 2}, {0.05f, 4}}) {
+        const PictureTextures::Level& level = textures.levelFor(zoom);
+        ASSERT_EQ(level.slot.w - 2, (21 + reduction - 1) / reduction) << zoom;
+        const auto& page = *level.page;
+        // The lower right corner, in pixels of the whole picture from the top left of the slot's inside.
+        const Vec2 corner = level.toTexture.apply(Vec2{kDesign.width, 0});
+        EXPECT_NEAR((corner.x * page.getWidth() - level.slot.x - 1) * reduction, 21, 0.01) << zoom;
+        EXPECT_NEAR((corner.y * page.getHeight() - level.slot.y - 1) * reduction, 13, 0.01) << zoom;
+    }
+}
+
 TEST(BitmapTest, ShrinkingAveragesWhatIsSeenAndKeepsTheColourOfWhatIsHalfClear) {
     constexpr Pixel kWhite{255, 255, 255, kOpaque};
     constexpr Pixel kRedClear{255, 0, 0, 0};
