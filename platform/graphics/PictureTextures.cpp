@@ -31,8 +31,9 @@ Bitmap coarsened(Bitmap bitmap, Size design, float density) {
 
 PictureTextures::PictureTextures(Atlas& atlas, Bitmap original, Size design) : atlas(&atlas) {
     const int width = original.getWidth();
+    const int height = original.getHeight();
     const Bitmap bitmap = coarsened(std::move(original), design, atlas.getDensity());
-    isCoarsened = bitmap.getWidth() < width;
+    if (bitmap.getWidth() < width || bitmap.getHeight() < height) coarsenedFor = atlas.getDensity();
     backdrop = !Atlas::sharesPage(bitmap) && bitmap.isOpaque();
     Size pixels{static_cast<float>(bitmap.getWidth()), static_cast<float>(bitmap.getHeight())};
     if (!addLevel(bitmap, design, pixels)) return;
@@ -52,7 +53,7 @@ PictureTextures::~PictureTextures() {
 
 bool PictureTextures::isOn(const Atlas& wanted) const {
     if (atlas != &wanted || levels.empty() || !levels.front().page->getTexture()) return false;
-    return !isCoarsened || levels.front().density >= wanted.getDensity();
+    return coarsenedFor == 0 || coarsenedFor >= wanted.getDensity();
 }
 
 const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {

@@ -42,7 +42,7 @@ private:
     Atlas* atlas;
     std::vector<Level> levels;
     bool backdrop = false;
-    bool isCoarsened = false;
+    float coarsenedFor = 0;  ///< the atlas's density for which the pixels were made coarser, or 0 if they were not
 };
 
 }  // namespace peach

@@ -15,6 +15,13 @@ class AtlasTest : public testing::Test {
 protected:
     std::unique_ptr<Offscreen> surface = Offscreen::open({.rasterizer = Offscreen::Rasterizer::Software});
     Atlas atlas{surface->getRenderer(), Canvas::Loading::WhenDrawn};
+
+    /// Makes the screen `scale` pixels to a design pixel, and the atlas fit it.
+    void resize(float scale) {
+        SDL_SetWindowSize(SDL_RenderGetWindow(&surface->getRenderer()), static_cast<int>(screen::kSize.width * scale),
+                          static_cast<int>(screen::kSize.height * scale));
+        atlas.fitScreen();
+    }
 };
 
 TEST_F(AtlasTest, PicturesThatComeAndGoNeverOverlapAndNeedNoSecondPage) {
@@ -75,14 +82,24 @@ TEST_F(AtlasTest, APictureIsKeptNoFinerThanTheScreenAndMadeAgainWhenTheScreenGro
     EXPECT_EQ(widthOnPage(small), 50);
     EXPECT_TRUE(small.isOn(atlas));
 
-    SDL_Window* window = SDL_RenderGetWindow(&surface->getRenderer());
     for (const auto& [scale, wanted] : {std::pair{1.5f, 75}, {2.0f, 100}, {3.0f, 100}}) {
-        SDL_SetWindowSize(window, static_cast<int>(screen::kSize.width * scale),
-                          static_cast<int>(screen::kSize.height * scale));
-        atlas.fitScreen();
+        resize(scale);
         EXPECT_FALSE(small.isOn(atlas)) << scale;
-        EXPECT_EQ(widthOnPage(PictureTextures(atlas, Bitmap(100, 60, {9, 9, 9, kOpaque}), kDesign)), wanted) << scale;
+        const PictureTextures remade(atlas, Bitmap(100, 60, {9, 9, 9, kOpaque}), kDesign);
+        EXPECT_EQ(widthOnPage(remade), wanted) << scale;
+        EXPECT_TRUE(remade.isOn(atlas)) << scale;
     }
+}
+
+TEST_F(AtlasTest, APictureMadeCoarserOnlyDownwardsIsMadeAgainToo) {
+    // At 1.75 pixels to a design pixel, 3 across still take all 6 pixels, but 40 down take 70 of the 80.
+    resize(1.75f);
+    const PictureTextures thin(atlas, Bitmap(6, 80, {9, 9, 9, kOpaque}), {3, 40});
+    ASSERT_EQ(thin.levelFor(100).slot.h - 2, 70);
+    EXPECT_TRUE(thin.isOn(atlas));
+
+    resize(2);
+    EXPECT_FALSE(thin.isOn(atlas));
 }
 
 TEST_F(AtlasTest, EachLevelShowsThePictureInTheSamePlace) {
