@@ -205,6 +205,24 @@ TEST_F(PictureTest, FinePatternsAverageOutWhenDrawnSmall) {
     expectColors({{{100, 95}, kMean}, {{100, 98}, kMean}, {{100, 101}, kMean}, {{100, 106}, kMean}});
 }
 
+TEST_F(PictureTest, AWindowThatGrowsShowsItsPicturesAsFineAsItCan) {
+    Bitmap stripes(40, 40, {0, 0, 0, kOpaque});
+    for (int y = 0; y < stripes.getHeight(); y += 2) std::fill_n(&stripes.at(0, y), 40, Pixel{255, 255, 255, kOpaque});
+    stripes.savePng(assetFolder.getPath() / "stripes.png");
+    scene->addChildAt({100, 100}, make<Sprite>("stripes.png"));
+    const auto contrast = [this] {
+        const Bitmap frame = capture();
+        const int scale = frame.getWidth() / static_cast<int>(screen::kSize.width);
+        const int x = 100 * scale;
+        const int y = frame.getHeight() - 100 * scale;
+        return std::abs(frame.at(x, y).r - frame.at(x, y + 1).r);
+    };
+
+    EXPECT_LT(contrast(), 16) << "at one pixel to a design pixel the stripes average out";
+    growScreen(2);
+    EXPECT_GT(contrast(), 200);
+}
+
 TEST_F(PictureTest, OneInUseOutlivesTheCacheAndTheRenderer) {
     Sprite* sprite = scene->addChildAt({100, 100}, make<Sprite>("white.png"));
     writeSquare("unused.png", kRed);

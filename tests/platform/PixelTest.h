@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include <SDL.h>
+
 #include "tests/platform/StagedTest.h"
 
 namespace peach {
@@ -66,6 +68,14 @@ protected:
             }
         }
         return high == Vec2{} ? Rect{} : Rect{low, {high.x - low.x, high.y - low.y}};
+    }
+
+    Bitmap capture() const { return surface->capture(); }
+
+    /// As a player who makes the window larger: `scale` pixels to a design pixel.
+    void growScreen(int scale) const {
+        SDL_SetWindowSize(SDL_RenderGetWindow(&surface->getRenderer()), static_cast<int>(screen::kSize.width) * scale,
+                          static_cast<int>(screen::kSize.height) * scale);
     }
 
 private:
