@@ -71,12 +71,21 @@ bool isUpright(const QuadBatch::Quad& quad) {
             alongX(quad[3], quad[0]));
 }
 
-/// The same rectangle from its top left corner clockwise, the order in which the software renderer knows it.
-QuadBatch::Quad inReadingOrder(const QuadBatch::Quad& quad) {
+SDL_FRect boundsOf(const QuadBatch::Quad& quad) {
     const auto [left, right] =
         std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.x; }));
     const auto [top, bottom] =
         std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.y; }));
+    return {left, top, right - left, bottom - top};
+}
+
+/// The same rectangle from its top left corner clockwise, the order in which the software renderer knows it.
+QuadBatch::Quad inReadingOrder(const QuadBatch::Quad& quad) {
+    const SDL_FRect bounds = boundsOf(quad);
+    const float left = bounds.x;
+    const float top = bounds.y;
+    const float right = bounds.x + bounds.w;
+    const float bottom = bounds.y + bounds.h;
     const auto cornerAt = [&](float x, float y) {
         return *std::ranges::min_element(
             quad, {}, [&](const SDL_Vertex& v) { return std::abs(v.position.x - x) + std::abs(v.position.y - y); });
@@ -105,24 +114,6 @@ std::vector<Cut> cutsAlong(int pieces, float from, float to, bool onWholePixels)
     return cuts;
 }
 
-SDL_FRect boundsOf(const QuadBatch::Quad& quad) {
-    const auto [left, right] =
-        std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.x; }));
-    const auto [top, bottom] =
-        std::ranges::minmax(quad | std::views::transform([](const SDL_Vertex& v) { return v.position.y; }));
-    return {left, top, right - left, bottom - top};
-}
-
-bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-SDL_FRect around(const SDL_FRect& a, const SDL_FRect& b) {
-    const float left = std::min(a.x, b.x);
-    const float top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
-}
-
 float lengthOf(const SDL_Vertex& from, const SDL_Vertex& to) {
     return std::hypot(to.position.x - from.position.x, to.position.y - from.position.y);
 }
@@ -141,7 +132,11 @@ QuadBatch::QuadBatch(SDL_Renderer& renderer) : renderer(renderer) {
 void QuadBatch::add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode quadBlending) {
     const SDL_FRect bounds = boundsOf(quad);
     current = &runFor(quadTexture, quadBlending, bounds);
-    current->bounds = current->quadBounds.empty() ? bounds : around(current->bounds, bounds);
+    if (current->quadBounds.empty()) {
+        current->bounds = bounds;
+    } else {
+        SDL_UnionFRect(&current->bounds, &bounds, &current->bounds);
+    }
     current->quadBounds.push_back(bounds);
 
     if (!drawsInPieces) return addShape(quad);
@@ -150,8 +145,8 @@ void QuadBatch::add(const Quad& quad, SDL_Texture* quadTexture, SDL_BlendMode qu
 }
 
 bool QuadBatch::Run::covers(const SDL_FRect& area) const {
-    return overlap(bounds, area) &&
-           std::ranges::any_of(quadBounds, [&](const SDL_FRect& quad) { return overlap(quad, area); });
+    return SDL_HasIntersectionF(&bounds, &area) &&
+           std::ranges::any_of(quadBounds, [&](const SDL_FRect& quad) { return SDL_HasIntersectionF(&quad, &area); });
 }
 
 QuadBatch::Run& QuadBatch::runFor(SDL_Texture* quadTexture, SDL_BlendMode quadBlending, const SDL_FRect& area) {
