@@ -22,10 +22,10 @@ Rect Transform::apply(const Rect& rect) const {
 }
 
 Transform Transform::inverse() const {
-    const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
-    if (determinant == 0) return {{}, {}, {-1e9f, -1e9f}};
+    const float scale = determinant();
+    if (scale == 0) return {{}, {}, {-1e9f, -1e9f}};
 
-    Transform result{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};
+    Transform result{Vec2{yAxis.y, -xAxis.y} / scale, Vec2{-yAxis.x, xAxis.x} / scale, {}};
     result.origin = -result.applyToDirection(origin);
     return result;
 }

@@ -99,6 +99,9 @@ struct Transform {
         return {applyToDirection(inner.xAxis), applyToDirection(inner.yAxis), apply(inner.origin)};
     }
 
+    /// The factor by which the map scales areas: 0 if it flattens the plane, negative if it mirrors it.
+    constexpr float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+
     /// A map that flattens the plane has no inverse; the one returned then sends every point far off the screen.
     Transform inverse() const;
 };

@@ -143,7 +143,8 @@ void Canvas::Backend::eraseByHand(SDL_Texture& layer, const Content& stencil) {
 
 std::optional<QuadBatch::Quad> Canvas::Backend::project(const Rect& area, const DrawState& state) const {
     const auto [color, opacity] = state.tint;
-    if (opacity == 0 || area.size.width == 0 || area.size.height == 0) return {};
+    // A part scaled to nothing, as an effect often is between its showings, has no area to draw.
+    if (opacity == 0 || area.size.width == 0 || area.size.height == 0 || state.transform.determinant() == 0) return {};
 
     const Transform transform = toPixels * state.transform;
     const auto corners = cornersOf(area);
