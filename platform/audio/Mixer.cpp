@@ -18,6 +18,10 @@ constexpr int kBufferSamples = 1024;
 /// A burst that hits a crowd starts one effect many times at once, which would only distort.
 constexpr int kMostVoicesOfOneEffect = 3;
 
+/// Voices of one effect begun within a buffer's time of each other may start on the same sample, and then they only
+/// add up to a louder copy that clips. In milliseconds.
+constexpr Uint64 kSameStart = 1000 * kBufferSamples / kSampleRate + 1;
+
 auto* loadOnce(auto& cache, std::string_view file, auto load) {
     auto found = cache.find(file);
     if (found == cache.end()) {
@@ -53,8 +57,15 @@ Mix_Chunk* Mixer::loadEffect(std::string_view file) {
 void Mixer::playEffect(std::string_view file, EffectHandle handle) {
     Mix_Chunk* effect = loadEffect(file);
     if (!effect) return;
+    const Uint64 now = SDL_GetTicks64();
+    const auto startsWithIt = [&](int channel) {
+        return Mix_Playing(channel) && Mix_GetChunk(channel) == effect && now - startedAt[channel] < kSameStart;
+    };
+    if (std::ranges::any_of(std::views::iota(0, kChannels), startsWithIt)) return;
+
     const int channel = chooseChannel(effect);
     handles[channel] = handle;
+    startedAt[channel] = now;
     Mix_PlayChannel(channel, effect, 0);
 }
 

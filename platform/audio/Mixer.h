@@ -45,6 +45,7 @@ private:
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
     std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>, std::less<>> tunes;
     std::array<EffectHandle, kChannels> handles{};  ///< what each channel played last
+    std::array<Uint64, kChannels> startedAt{};      ///< when, in SDL's ticks
 };
 
 }  // namespace peach

@@ -45,14 +45,25 @@ TEST_F(AudioTest, AHandleStopsOnlyItsOwnEffectAndACrowdOfOneEffectIsThinned) {
     Assets::getInstance().setRoot(PEACH_ASSET_DIR);
     openDevice("dummy");
     const auto voices = [] { return Mix_Playing(-1); };
+    const auto burst = [this] {
+        for (int hit = 0; hit < 40; ++hit) audio.playEffect(kEffect);
+    };
+    constexpr Uint32 kLaterThanOneBuffer = 40;  // milliseconds
 
     const EffectHandle stale = audio.playEffect(kEffect);
     audio.stopEffect(stale);
     EXPECT_EQ(voices(), 0);
 
-    for (int hit = 0; hit < 40; ++hit) audio.playEffect(kEffect);
+    // Hits at once would start on the same sample: one voice says as much.
+    burst();
     audio.stopEffect(stale);
     audio.stopEffect(kNoEffect);
+    EXPECT_EQ(voices(), 1);
+
+    for (int later = 0; later < 3; ++later) {
+        SDL_Delay(kLaterThanOneBuffer);
+        burst();
+    }
     EXPECT_EQ(voices(), 3);
 }
 
