@@ -58,8 +58,10 @@ void Mixer::playEffect(std::string_view file, EffectHandle handle) {
     Mix_Chunk* effect = loadEffect(file);
     if (!effect) return;
     const Uint64 now = SDL_GetTicks64();
+    // A paused voice goes on only when it is resumed, so it does not start with this one.
     const auto startsWithIt = [&](int channel) {
-        return Mix_Playing(channel) && Mix_GetChunk(channel) == effect && now - startedAt[channel] < kSameStart;
+        return Mix_Playing(channel) && !Mix_Paused(channel) && Mix_GetChunk(channel) == effect &&
+               now - startedAt[channel] < kSameStart;
     };
     if (std::ranges::any_of(std::views::iota(0, kChannels), startsWithIt)) return;
 

@@ -65,6 +65,12 @@ TEST_F(AudioTest, AHandleStopsOnlyItsOwnEffectAndACrowdOfOneEffectIsThinned) {
         burst();
     }
     EXPECT_EQ(voices(), 3);
+
+    // A paused voice would not start with them: the hits take the place of the oldest.
+    audio.pauseEffects();
+    burst();
+    EXPECT_EQ(voices(), 3);
+    EXPECT_EQ(Mix_Paused(-1), 2);
 }
 
 TEST_F(AudioTest, AMissingOrDamagedFileIsLoggedAndSilent) {
