@@ -31,6 +31,11 @@ auto* loadOnce(auto& cache, std::string_view file, auto load) {
     return found->second.get();
 }
 
+/// Whether the channel holds a voice of the effect, paused or not.
+bool plays(int channel, const Mix_Chunk* effect) {
+    return Mix_Playing(channel) && Mix_GetChunk(channel) == effect;
+}
+
 }  // namespace
 
 // SDL_mixer starts SDL's audio itself.
@@ -60,8 +65,7 @@ void Mixer::playEffect(std::string_view file, EffectHandle handle) {
     const Uint64 now = SDL_GetTicks64();
     // A paused voice goes on only when it is resumed, so it does not start with this one.
     const auto startsWithIt = [&](int channel) {
-        return Mix_Playing(channel) && !Mix_Paused(channel) && Mix_GetChunk(channel) == effect &&
-               now - startedAt[channel] < kSameStart;
+        return plays(channel, effect) && !Mix_Paused(channel) && now - startedAt[channel] < kSameStart;
     };
     if (std::ranges::any_of(std::views::iota(0, kChannels), startsWithIt)) return;
 
@@ -90,10 +94,10 @@ void Mixer::playMusic(std::string_view file, bool loop) {
 /// An idle channel, or else the one whose effect began first.
 int Mixer::chooseChannel(const Mix_Chunk* effect) const {
     constexpr auto channels = std::views::iota(0, kChannels);
-    const auto plays = [effect](int channel) { return Mix_Playing(channel) && Mix_GetChunk(channel) == effect; };
-    const bool isCrowded = std::ranges::count_if(channels, plays) >= kMostVoicesOfOneEffect;
+    const auto playsIt = [effect](int channel) { return plays(channel, effect); };
+    const bool isCrowded = std::ranges::count_if(channels, playsIt) >= kMostVoicesOfOneEffect;
     return std::ranges::min(channels, {}, [&](int channel) {
-        const bool isSpared = isCrowded ? !plays(channel) : Mix_Playing(channel) != 0;
+        const bool isSpared = isCrowded ? !playsIt(channel) : Mix_Playing(channel) != 0;
         return std::pair(isSpared, handles[channel]);
     });
 }
