@@ -50,10 +50,10 @@ bool Atlas::sharesPage(const Bitmap& bitmap) {
     return bitmap.getWidth() <= kWidestShared && bitmap.getHeight() <= kHighestShared;
 }
 
-std::optional<Atlas::Placement> Atlas::add(const Bitmap& bitmap, Page::Storage storage) {
+std::optional<Atlas::Placement> Atlas::add(const Bitmap& bitmap) {
     std::erase_if(pages, [](const auto& entry) { return entry.expired(); });
     if (!sharesPage(bitmap)) {
-        return addToNew(bitmap, std::make_shared<Page>(renderer, bitmap.getWidth(), bitmap.getHeight(), storage));
+        return addToNew(bitmap, std::make_shared<Page>(renderer, bitmap.getWidth(), bitmap.getHeight()));
     }
 
     const auto page = group != 0 && group == groupOfPage ? groupPage.lock() : nullptr;

@@ -43,8 +43,8 @@ public:
     float getDensity() const { return density; }
     void fitScreen();
 
-    /// Nothing, with the reason in the log, if the renderer can't hold it. `storage` is for a page of its own.
-    std::optional<Placement> add(const Bitmap& bitmap, Page::Storage storage = Page::Storage::Coverage);
+    /// Nothing, with the reason in the log, if the renderer can't hold it.
+    std::optional<Placement> add(const Bitmap& bitmap);
 
 private:
     std::optional<Placement> addToRoom(const Bitmap& bitmap);

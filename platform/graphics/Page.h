@@ -11,13 +11,7 @@ namespace peach {
 /// A texture on which pictures stand side by side on shelves. The room that one leaves is used again.
 class Page {
 public:
-    enum class Storage {
-        Coverage,  ///< each pixel with its coverage
-        Opaque,    ///< brightness in full and colour at half the size, as a photograph keeps them: a third of the room
-    };
-
-    /// An opaque page is kept with coverage where the renderer has no other way.
-    Page(SDL_Renderer& renderer, int width, int height, Storage storage = Storage::Coverage);
+    Page(SDL_Renderer& renderer, int width, int height);
 
     /// Copies the bitmap onto the page if there is room for it, and tells where.
     std::optional<SDL_Rect> add(const Bitmap& bitmap);
@@ -42,7 +36,6 @@ private:
     void upload(const SDL_Rect& slot, const Bitmap& bitmap);
 
     Texture texture;
-    Uint32 format = kPixelFormat;
     int width;
     int height;
     SpanAllocator rows;

@@ -65,7 +65,7 @@ const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
 bool PictureTextures::addLevel(const Bitmap& bitmap, Size design, Size pixels) {
     // Alone on its page, an opaque picture needs no frame: it has no clear pixels, and the page's edge repeats its own.
     const bool isBare = backdrop && !Atlas::sharesPage(bitmap);
-    const auto placed = isBare ? atlas->add(bitmap, Page::Storage::Opaque) : atlas->add(bitmap.framed());
+    const auto placed = isBare ? atlas->add(bitmap) : atlas->add(bitmap.framed());
     if (!placed) return false;
 
     const auto& [page, slot] = *placed;
