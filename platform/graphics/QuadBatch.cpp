@@ -15,6 +15,10 @@ constexpr float kLongestPiece = 128;
 /// How many runs back a quad looks for one of its kind.
 constexpr std::size_t kFurthestRunBack = 8;
 
+/// The share of a frame's triangles that a rasterizer which waits for a flush is given first. It draws them while the
+/// rest is being handed over, which takes about as long.
+constexpr float kFirstShare = 0.1f;
+
 using Shape = std::vector<SDL_Vertex>;
 
 SDL_Vertex between(const SDL_Vertex& from, const SDL_Vertex& to, float share) {
@@ -210,7 +214,14 @@ void QuadBatch::addShape(std::span<const SDL_Vertex> corners) {
 }
 
 void QuadBatch::flush() {
-    for (Run& run : std::span(runs).first(runsInUse)) {
+    const auto inUse = std::span(runs).first(runsInUse);
+    const auto trianglesOf = [](const Run& run) { return run.indices.size() / 3; };
+    std::size_t triangles = 0;
+    for (const Run& run : inUse) triangles += trianglesOf(run);
+    const auto firstPart = static_cast<std::size_t>(kFirstShare * static_cast<float>(triangles));
+
+    std::size_t drawn = 0;
+    for (Run& run : inUse) {
         if (run.texture) {
             SDL_SetTextureBlendMode(run.texture, run.blending);
         } else {
@@ -220,9 +231,8 @@ void QuadBatch::flush() {
             SDL_RenderGeometry(&renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
                                run.indices.data(), static_cast<int>(run.indices.size()));
         }
-        // A rasterizer that waits for a flush starts on the first run, the backdrop as a rule, while the rest is
-        // handed over.
-        if (handOver && !std::exchange(isFrameHandedOver, true)) {
+        drawn += trianglesOf(run);
+        if (handOver && drawn >= firstPart && !std::exchange(isFrameHandedOver, true)) {
             SDL_RenderFlush(&renderer);
             handOver();
         }
