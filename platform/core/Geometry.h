@@ -65,6 +65,12 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return other.left() <= right() && left() <= other.right() && other.bottom() <= top() && bottom() <= other.top();
     }
+    /// What the two have in common: of no size where they do not meet.
+    constexpr Rect intersection(const Rect& other) const {
+        const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
+        const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};
+        return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
+    }
 };
 
 constexpr float toRadians(float degrees) {

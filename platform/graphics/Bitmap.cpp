@@ -95,6 +95,12 @@ Bitmap Bitmap::shrunkTo(int newWidth, int newHeight) const {
     return result;
 }
 
+Bitmap Bitmap::cropped(int left, int top, int newWidth, int newHeight) const {
+    Bitmap result(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) std::copy_n(&at(left, top + y), newWidth, &result.at(0, y));
+    return result;
+}
+
 Bitmap Bitmap::framed() const {
     Bitmap result(width + 2, height + 2);
     for (int y = 0; y < result.height; ++y) {

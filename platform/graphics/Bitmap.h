@@ -42,6 +42,9 @@ public:
     /// No wider and no higher than it is: each new pixel is the mean of the old ones under it, by their coverage.
     Bitmap shrunkTo(int newWidth, int newHeight) const;
 
+    /// The pixels of a rectangle that lies inside, given from its top left.
+    Bitmap cropped(int left, int top, int newWidth, int newHeight) const;
+
     /// Ready for smooth sampling: a frame of one pixel repeats the edges, and the clear pixels beside visible ones
     /// take their colour, so that neither a neighbour on the page nor a dark fringe shows.
     Bitmap framed() const;

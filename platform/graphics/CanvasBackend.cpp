@@ -66,8 +66,20 @@ void Canvas::Backend::drawPart(Picture& picture, const Rect& part, const Rect& a
     const PictureTextures* textures = quad ? picture.prepare(atlas) : nullptr;
     if (!textures) return;
 
-    const auto& level = textures->levelFor(zoomOf(*quad, part.size));
-    const auto corners = cornersOf(part);
+    // Of a picture's clear edges only the part that shows is kept, and drawn.
+    const Rect shown = part.intersection(textures->getVisible());
+    if (shown != part) {
+        if (shown.size.width == 0 || shown.size.height == 0) return;
+        const Vec2 scale{area.size.width / part.size.width, area.size.height / part.size.height};
+        const Vec2 offset = shown.origin - part.origin;
+        const Rect shownArea{area.origin + Vec2{offset.x * scale.x, offset.y * scale.y},
+                             {shown.size.width * scale.x, shown.size.height * scale.y}};
+        quad = project(shownArea, state);
+        if (!quad) return;
+    }
+
+    const auto& level = textures->levelFor(zoomOf(*quad, shown.size));
+    const auto corners = cornersOf(shown);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 onPage = level.toTexture.apply(corners[i]);
         (*quad)[i].tex_coord = {onPage.x, onPage.y};

@@ -17,6 +17,42 @@ constexpr float kLongestReducedSide = 512;
 /// Smooth sampling stays clean up to this many pixels of a texture on one of the screen.
 constexpr float kMostMinification = 2.6f;
 
+/// Pixels of a picture to one of its smallest reduction.
+constexpr int kGrid = 1 << kReductions;
+
+/// Part of a bitmap, in its pixels from the top left.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const Box&) const = default;
+    bool isEmpty() const { return right <= left || bottom <= top; }
+};
+
+/// Where the visible pixels lie, with the room around them that smooth sampling of the smallest reduction reaches
+/// into. The edges lie on that reduction's grid, so that each reduction of the part is part of the reduction of the
+/// whole. Empty if nothing shows.
+Box visiblePart(const Bitmap& bitmap) {
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    Box seen{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (bitmap.at(x, y).a == 0) continue;
+            seen = {std::min(seen.left, x), std::min(seen.top, y), std::max(seen.right, x + 1),
+                    std::max(seen.bottom, y + 1)};
+        }
+    }
+    if (seen.isEmpty()) return {};
+    // A pixel of the screen mixes the two nearest of the texture, which can lie a pixel and a half from its centre.
+    constexpr int kRoom = 2 * kGrid;
+    const auto before = [](int edge) { return std::max(0, edge - kRoom) / kGrid * kGrid; };
+    const auto after = [](int edge, int end) { return std::min(end, (edge + kRoom + kGrid - 1) / kGrid * kGrid); };
+    return {before(seen.left), before(seen.top), after(seen.right, width), after(seen.bottom, height)};
+}
+
 /// The bitmap as fine as `density` pixels to a design pixel, or as it is if it is no finer.
 Bitmap coarsened(Bitmap bitmap, Size design, float density) {
     if (density <= 0) return bitmap;
@@ -29,21 +65,23 @@ Bitmap coarsened(Bitmap bitmap, Size design, float density) {
 
 }  // namespace
 
-PictureTextures::PictureTextures(Atlas& atlas, Bitmap original, Size design) : atlas(&atlas) {
+PictureTextures::PictureTextures(Atlas& atlas, Bitmap original, Size design) : atlas(&atlas), visible{{}, design} {
     const int width = original.getWidth();
     const int height = original.getHeight();
-    const Bitmap bitmap = coarsened(std::move(original), design, atlas.getDensity());
+    Bitmap bitmap = coarsened(std::move(original), design, atlas.getDensity());
     if (bitmap.getWidth() < width || bitmap.getHeight() < height) coarsenedFor = atlas.getDensity();
     backdrop = !Atlas::sharesPage(bitmap) && bitmap.isOpaque();
+    if (!backdrop) bitmap = keepVisible(std::move(bitmap));
+
     Size pixels{static_cast<float>(bitmap.getWidth()), static_cast<float>(bitmap.getHeight())};
-    if (!addLevel(bitmap, design, pixels)) return;
+    if (!addLevel(bitmap, pixels)) return;
     if (std::max(design.width, design.height) > kLongestReducedSide) return;
 
     Bitmap reduced;
     for (int step = 0; step < kReductions; ++step) {
         reduced = (step == 0 ? bitmap : reduced).halved();
         pixels = {pixels.width / 2, pixels.height / 2};
-        if (!addLevel(reduced, design, pixels)) return;
+        if (!addLevel(reduced, pixels)) return;
     }
 }
 
@@ -62,7 +100,22 @@ const PictureTextures::Level& PictureTextures::levelFor(float zoom) const {
     return found == levels.end() ? levels.back() : *found;
 }
 
-bool PictureTextures::addLevel(const Bitmap& bitmap, Size design, Size pixels) {
+Bitmap PictureTextures::keepVisible(Bitmap bitmap) {
+    const int width = bitmap.getWidth();
+    const int height = bitmap.getHeight();
+    const Box part = visiblePart(bitmap);
+    if (part.isEmpty() || part == Box{0, 0, width, height}) return bitmap;
+
+    const Vec2 density{static_cast<float>(width) / visible.size.width,
+                       static_cast<float>(height) / visible.size.height};
+    const auto across = [&](int from, int to) { return static_cast<float>(to - from) / density.x; };
+    const auto down = [&](int from, int to) { return static_cast<float>(to - from) / density.y; };
+    visible = {{across(0, part.left), down(part.bottom, height)},
+               {across(part.left, part.right), down(part.top, part.bottom)}};
+    return bitmap.cropped(part.left, part.top, part.right - part.left, part.bottom - part.top);
+}
+
+bool PictureTextures::addLevel(const Bitmap& bitmap, Size pixels) {
     // Alone on its page, an opaque picture needs no frame: it has no clear pixels, and the page's edge repeats its own.
     const bool isBare = backdrop && !Atlas::sharesPage(bitmap);
     const auto placed = isBare ? atlas->add(bitmap) : atlas->add(bitmap.framed());
@@ -71,9 +124,10 @@ bool PictureTextures::addLevel(const Bitmap& bitmap, Size design, Size pixels) {
     const auto& [page, slot] = *placed;
     const float frame = isBare ? 0 : 1;
     const Vec2 texel{1.0f / page->getWidth(), 1.0f / page->getHeight()};
-    const Vec2 density{pixels.width / design.width, pixels.height / design.height};
+    const Vec2 density{pixels.width / visible.size.width, pixels.height / visible.size.height};
     const Vec2 lowerLeft{(slot.x + frame) * texel.x, (slot.y + frame + pixels.height) * texel.y};
-    levels.push_back({page, slot, density.x, {{density.x * texel.x, 0}, {0, -density.y * texel.y}, lowerLeft}});
+    const Transform onPage{{density.x * texel.x, 0}, {0, -density.y * texel.y}, lowerLeft};
+    levels.push_back({page, slot, density.x, onPage * Transform::place(-visible.origin)});
     return true;
 }
 

@@ -9,8 +9,9 @@ namespace peach {
 
 class Atlas;
 
-/// The room that a picture holds on the pages of an atlas: its pixels, no finer than the screen shows them, and, since
-/// a texture that is drawn much smaller than it is flickers, copies of a half and a quarter of that size.
+/// The room that a picture holds on the pages of an atlas: the pixels of the part that shows, no finer than the screen
+/// shows them, and, since a texture that is drawn much smaller than it is flickers, copies of a half and a quarter of
+/// that size. The clear edges that many pictures have are neither kept nor drawn.
 class PictureTextures {
 public:
     struct Level {
@@ -35,11 +36,19 @@ public:
     /// The level for drawing a design pixel of the picture on `zoom` pixels of the screen.
     const Level& levelFor(float zoom) const;
 
+    /// The part of the picture that is kept, in its design pixels: nothing outside it shows.
+    const Rect& getVisible() const { return visible; }
+
 private:
-    /// The picture covers `pixels` of the bitmap from its top left: a halved one of odd size has half a pixel over.
-    bool addLevel(const Bitmap& bitmap, Size design, Size pixels);
+    /// Crops the bitmap, which covers the whole picture, to the part that shows, and notes where that lies.
+    Bitmap keepVisible(Bitmap bitmap);
+
+    /// The visible part covers `pixels` of the bitmap from its top left: a halved one of odd size has half a pixel
+    /// over.
+    bool addLevel(const Bitmap& bitmap, Size pixels);
 
     Atlas* atlas;
+    Rect visible;
     std::vector<Level> levels;
     bool backdrop = false;
     float coarsenedFor = 0;  ///< the atlas's density for which the pixels were made coarser, or 0 if they were not

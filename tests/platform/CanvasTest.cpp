@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include "platform/graphics/Pictures.h"
@@ -151,7 +154,7 @@ TEST_P(CanvasTest, ABarIsCutNotSqueezedAndDigitsComeFromTheirStrip) {
 }
 
 TEST_P(CanvasTest, ABackdropKeepsItsColours) {
-    // Large and opaque, so it has a page of its own and is kept as a photograph is.
+    // Large and opaque, so it has a page of its own.
     const std::vector<std::optional<Color>> row{kRed, kGreen, kBlue, Color{255, 214, 170}, Color{60, 40, 30}};
     writeTiles("backdrop.png", std::vector(40, row));
     scene->addChildAt(screen::kCentre, make<Sprite>("backdrop.png"));
@@ -181,6 +184,48 @@ TEST_P(CanvasTest, ALargeUprightPictureShowsNoSeams) {
 }
 
 using PictureTest = PixelTest;
+
+// The software renderer picks the nearest texel, by its own rounding: it may take a neighbour where a quad is cut.
+TEST_F(PictureTest, APictureLooksTheSameWithoutItsClearEdges) {
+    // A sharp patch far from the edges, which are left out, and the same patch with corners that show a little, so
+    // that all of it is kept.
+    Bitmap spot(120, 80);
+    for (int y = 13; y < 47; ++y) {
+        for (int x = 61; x < 103; ++x)
+            spot.at(x, y) = {static_cast<Uint8>(2 * x), 200, static_cast<Uint8>(3 * y), kOpaque};
+    }
+    ASSERT_TRUE(spot.savePng(assetFolder.getPath() / "spot.png"));
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        spot.at(x, y).a = spot.at(119 - x, 79 - y).a = 1;
+    ASSERT_TRUE(spot.savePng(assetFolder.getPath() / "wholeSpot.png"));
+
+    // The same poses on either half of the screen.
+    constexpr float kHalf = 240;
+    for (const auto& [name, left] : {std::pair{"spot.png", 0.0f}, {"wholeSpot.png", kHalf}}) {
+        scene->addChildAt({left + 60.3f, 100.6f}, make<Sprite>(name));
+        Sprite* turned = scene->addChildAt({left + 120, 250}, make<Sprite>(name));
+        turned->setRotation(30);
+        turned->setScale(1.7f);
+        Sprite* small = scene->addChildAt({left + 120, 450}, make<Sprite>(name));
+        small->setRotation(10);
+        small->setScale(0.3f);
+        scene->addChildAt({left + 120, 650}, make<NineSlice>(name))->setSize({150, 90});
+    }
+
+    const Bitmap frame = capture();
+    int shown = 0;
+    for (int y = 0; y < frame.getHeight(); ++y) {
+        for (int x = 0; x < frame.getWidth() / 2; ++x) {
+            const Pixel trimmed = frame.at(x, y);
+            const Pixel whole = frame.at(x + frame.getWidth() / 2, y);
+            const int difference =
+                std::max({std::abs(trimmed.r - whole.r), std::abs(trimmed.g - whole.g), std::abs(trimmed.b - whole.b)});
+            ASSERT_LE(difference, 2) << "at " << x << ", " << y;
+            shown += trimmed.g > 0;
+        }
+    }
+    EXPECT_GT(shown, 2000);
+}
 
 TEST_F(PictureTest, NeitherNeighboursOnThePageNorClearPixelsDarkenAnEdge) {
     writeSquare("black.png", kBlack);
