@@ -71,7 +71,8 @@ PictureTextures::PictureTextures(Atlas& atlas, Bitmap original, Size design) : a
     Bitmap bitmap = coarsened(std::move(original), design, atlas.getDensity());
     if (bitmap.getWidth() < width || bitmap.getHeight() < height) coarsenedFor = atlas.getDensity();
     backdrop = !Atlas::sharesPage(bitmap) && bitmap.isOpaque();
-    if (!backdrop) bitmap = keepVisible(std::move(bitmap));
+    // One large enough for a page of its own keeps all of it: cut down, it would crowd the shared pages.
+    if (Atlas::sharesPage(bitmap)) bitmap = keepVisible(std::move(bitmap));
 
     Size pixels{static_cast<float>(bitmap.getWidth()), static_cast<float>(bitmap.getHeight())};
     if (!addLevel(bitmap, pixels)) return;

@@ -11,7 +11,7 @@ class Atlas;
 
 /// The room that a picture holds on the pages of an atlas: the pixels of the part that shows, no finer than the screen
 /// shows them, and, since a texture that is drawn much smaller than it is flickers, copies of a half and a quarter of
-/// that size. The clear edges that many pictures have are neither kept nor drawn.
+/// that size. A picture that shares a page keeps none of the clear edges that many have, and they are not drawn.
 class PictureTextures {
 public:
     struct Level {
