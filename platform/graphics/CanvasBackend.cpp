@@ -29,6 +29,22 @@ float zoomOf(const QuadBatch::Quad& quad, Size part) {
     return std::max(side(0, 1) / part.width, side(1, 2) / part.height);
 }
 
+/// Where `shown`, which lies in `part`, falls when `part` is drawn on `area`. A part of no width or height, as the
+/// middle of a nine-slice whose borders meet, is stretched across the area that way.
+Rect areaShowing(const Rect& shown, const Rect& part, const Rect& area) {
+    const auto along = [](float shownFrom, float shownLength, float partFrom, float partLength, float areaFrom,
+                          float areaLength) {
+        if (partLength == 0) return std::pair{areaFrom, areaLength};
+        const float scale = areaLength / partLength;
+        return std::pair{areaFrom + (shownFrom - partFrom) * scale, shownLength * scale};
+    };
+    const auto [left, width] =
+        along(shown.origin.x, shown.size.width, part.origin.x, part.size.width, area.origin.x, area.size.width);
+    const auto [bottom, height] =
+        along(shown.origin.y, shown.size.height, part.origin.y, part.size.height, area.origin.y, area.size.height);
+    return {{left, bottom}, {width, height}};
+}
+
 }  // namespace
 
 void Canvas::Backend::drawFrame(const Content& content) {
@@ -67,14 +83,11 @@ void Canvas::Backend::drawPart(Picture& picture, const Rect& part, const Rect& a
     if (!textures) return;
 
     // Of a picture's clear edges only the part that shows is kept, and drawn.
-    const Rect shown = part.intersection(textures->getVisible());
+    const Rect& visible = textures->getVisible();
+    if (!part.intersects(visible)) return;
+    const Rect shown = part.intersection(visible);
     if (shown != part) {
-        if (shown.size.width == 0 || shown.size.height == 0) return;
-        const Vec2 scale{area.size.width / part.size.width, area.size.height / part.size.height};
-        const Vec2 offset = shown.origin - part.origin;
-        const Rect shownArea{area.origin + Vec2{offset.x * scale.x, offset.y * scale.y},
-                             {shown.size.width * scale.x, shown.size.height * scale.y}};
-        quad = project(shownArea, state);
+        quad = project(areaShowing(shown, part, area), state);
         if (!quad) return;
     }
 

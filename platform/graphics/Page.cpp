@@ -24,12 +24,8 @@ std::optional<SDL_Rect> Page::add(const Bitmap& bitmap) {
     if (!corner) return {};
 
     const SDL_Rect slot{corner->x, corner->y, bitmap.getWidth(), bitmap.getHeight()};
-    upload(slot, bitmap);
-    return slot;
-}
-
-void Page::upload(const SDL_Rect& slot, const Bitmap& bitmap) {
     SDL_UpdateTexture(texture.get(), &slot, &bitmap.at(0, 0), pitchOf(bitmap));
+    return slot;
 }
 
 void Page::remove(const SDL_Rect& slot) {

@@ -33,7 +33,6 @@ private:
     };
 
     std::optional<SDL_Point> findRoom(int wantedWidth, int wantedHeight);
-    void upload(const SDL_Rect& slot, const Bitmap& bitmap);
 
     Texture texture;
     int width;

@@ -46,8 +46,8 @@ Box visiblePart(const Bitmap& bitmap) {
         }
     }
     if (seen.isEmpty()) return {};
-    // A pixel of the screen mixes the two nearest of the texture, which can lie a pixel and a half from its centre.
-    constexpr int kRoom = 2 * kGrid;
+    // A pixel of the screen mixes the pixels of the texture that lie less than one of them from its centre.
+    constexpr int kRoom = kGrid;
     const auto before = [](int edge) { return std::max(0, edge - kRoom) / kGrid * kGrid; };
     const auto after = [](int edge, int end) { return std::min(end, (edge + kRoom + kGrid - 1) / kGrid * kGrid); };
     return {before(seen.left), before(seen.top), after(seen.right, width), after(seen.bottom, height)};

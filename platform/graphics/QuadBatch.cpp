@@ -15,8 +15,9 @@ constexpr float kLongestPiece = 128;
 /// How many runs back a quad looks for one of its kind.
 constexpr std::size_t kFurthestRunBack = 8;
 
-/// The share of a frame's triangles that a rasterizer which waits for a flush is given first. It draws them while the
-/// rest is being handed over, which takes about as long.
+/// The share of a flush's triangles that a rasterizer which waits for one is given first, once a frame. It draws them
+/// while the rest is being handed over, which takes about as long. A frame is flushed at its end, and before that only
+/// where a clip or a layer begins or ends.
 constexpr float kFirstShare = 0.1f;
 
 using Shape = std::vector<SDL_Vertex>;

@@ -29,7 +29,7 @@ public:
 
     void flush();
 
-    /// The next run drawn is the first of a frame.
+    /// The next flush is the first of a frame.
     void beginFrame() { isFrameHandedOver = false; }
 
 private:

@@ -185,8 +185,10 @@ TEST_P(CanvasTest, ALargeUprightPictureShowsNoSeams) {
 
 using PictureTest = PixelTest;
 
-// The software renderer picks the nearest texel, by its own rounding: it may take a neighbour where a quad is cut.
 TEST_F(PictureTest, APictureLooksTheSameWithoutItsClearEdges) {
+    // That picks the nearest texel, by its own rounding: it may take a neighbour where a quad is cut.
+    if (drawsInSoftware()) GTEST_SKIP() << "the software renderer";
+
     // A sharp patch far from the edges, which are left out, and the same patch with corners that show a little, so
     // that all of it is kept.
     Bitmap spot(120, 80);
@@ -209,7 +211,12 @@ TEST_F(PictureTest, APictureLooksTheSameWithoutItsClearEdges) {
         Sprite* small = scene->addChildAt({left + 120, 450}, make<Sprite>(name));
         small->setRotation(10);
         small->setScale(0.3f);
+        Sprite* tiny = scene->addChildAt({left + 60, 450}, make<Sprite>(name));
+        tiny->setRotation(10);
+        tiny->setScale(0.15f);
         scene->addChildAt({left + 120, 650}, make<NineSlice>(name))->setSize({150, 90});
+        // Borders that meet leave a middle column of no width, which here reaches past the part that shows.
+        scene->addChildAt({left + 120, 780}, make<NineSlice>(name, Insets{40, 10, 20, 10}))->setSize({200, 60});
     }
 
     const Bitmap frame = capture();

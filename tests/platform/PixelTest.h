@@ -72,6 +72,11 @@ protected:
 
     Bitmap capture() const { return surface->capture(); }
 
+    bool drawsInSoftware() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(&surface->getRenderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
     /// As a player who makes the window larger: `scale` pixels to a design pixel.
     void growScreen(int scale) const {
         SDL_SetWindowSize(SDL_RenderGetWindow(&surface->getRenderer()), static_cast<int>(screen::kSize.width) * scale,
