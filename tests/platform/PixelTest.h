@@ -60,8 +60,10 @@ protected:
         const Bitmap frame = surface->capture();
         Vec2 low = screen::kSize.at(anchor::kTopRight);
         Vec2 high;
-        for (float y = 0; y < screen::kSize.height; ++y) {
-            for (float x = 0; x < screen::kSize.width; ++x) {
+        for (int row = 0; row < static_cast<int>(screen::kSize.height); ++row) {
+            for (int column = 0; column < static_cast<int>(screen::kSize.width); ++column) {
+                const auto x = static_cast<float>(column);
+                const auto y = static_cast<float>(row);
                 if (areAlike(pixelAt(frame, {x, y}), ground)) continue;
                 low = {std::min(low.x, x), std::min(low.y, y)};
                 high = {std::max(high.x, x + 1), y + 1};
