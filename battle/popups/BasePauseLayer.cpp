@@ -15,9 +15,6 @@ void BasePauseLayer::connectButtons(const Widget& board) {
     board.find("continue")->onClick(this, &BasePauseLayer::touchContinue);
     board.find("reStart")->onClick(this, &BasePauseLayer::touchRestart);
     board.find("menu")->onClick(this, &BasePauseLayer::touchMenu);
-    listenToKeys([this](KeyCode key) {
-        if (key == KeyCode::Back) touchContinue();
-    });
 }
 
 void BasePauseLayer::touchContinue() {

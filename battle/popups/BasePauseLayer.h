@@ -6,14 +6,14 @@ namespace peach {
 
 class Widget;
 
-/// What the pause panels of the battle and of the mini-games share: a shield, and three buttons. The back key, which
-/// the paused screen behind does not hear, goes on with the level as the continue button does.
+/// What the pause panels of the battle and of the mini-games share: a shield, and three buttons. The back key is the
+/// screen's, and asks whether to quit as it does everywhere.
 class BasePauseLayer : public BaseLayer {
 protected:
     /// Shows the layout over a shield, and returns its widget of that name.
     Widget* showLayout(std::string_view file, std::string_view panelName);
 
-    /// Brings the board's "continue", "reStart" and "menu" to life, and the back key.
+    /// Brings the board's "continue", "reStart" and "menu" to life.
     void connectButtons(const Widget& board);
 
     virtual void resumeLevel() = 0;

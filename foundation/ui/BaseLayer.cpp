@@ -57,7 +57,7 @@ void BaseLayer::showToast(std::string_view text, Vec2 at) {
     label->setScale({1 / stretch.x, 1 / stretch.y});
 }
 
-void BaseLayer::createInfoBox(std::string_view text, Callback ok, bool showCancel, Callback cancel, HAlign alignment) {
+Node* BaseLayer::createInfoBox(std::string_view text, Callback ok, bool showCancel, Callback cancel, HAlign alignment) {
     auto* infoShield = addChild(make<ShieldLayer>(kInfoShieldOpacity), z::kInfoBox);
     openQuestions.push_back({infoShield, std::move(ok), std::move(cancel)});
 
@@ -70,6 +70,7 @@ void BaseLayer::createInfoBox(std::string_view text, Callback ok, bool showCance
     auto* label = infoBox->addChildAt({middle.x, 35 - middle.y}, make<Label>(text, kInfoFontSize));
     label->setBox(kInfoTextBox);
     label->setAlignment(alignment);
+    return infoShield;
 }
 
 void BaseLayer::OKBtnEvent() {

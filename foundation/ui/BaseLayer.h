@@ -28,8 +28,9 @@ public:
     void showToast(std::string_view text, Vec2 at = kToastPosition);
 
     /// Asks a question and blocks the screen until it is answered. A box opened over another is answered first.
-    void createInfoBox(std::string_view text, Callback ok, bool showCancel = false, Callback cancel = doNothing,
-                       HAlign alignment = HAlign::Left);
+    /// Returns the shield that carries the box.
+    Node* createInfoBox(std::string_view text, Callback ok, bool showCancel = false, Callback cancel = doNothing,
+                        HAlign alignment = HAlign::Left);
 
     static void analyticsEvent(Enum_AnalyticsId id);
     static void analyticsEvent(int id);

@@ -1,5 +1,7 @@
 #include "foundation/ui/BaseScene.h"
 
+#include <limits>
+
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
@@ -25,6 +27,9 @@ constexpr float kPulseSeconds = 0.3f;
 constexpr float kGainY = 800;
 constexpr Size kGainGlyph{19, 30};
 
+/// The question of the back key stands over whatever the screen shows, a pause panel too.
+constexpr int kExitQuestionZ = std::numeric_limits<int>::max();
+
 constexpr int kRefillPrice = 50;
 constexpr int kRefillPower = 30;
 
@@ -36,7 +41,8 @@ void collectPaused(Node& node, std::vector<Weak<Node>>& paused) {
 }  // namespace
 
 void BaseScene::init() {
-    listenToKeys([this](KeyCode key) { onKeyReleased(key); });
+    // A screen pauses itself under its pause panel, an offer or a talk, and the back key must still be heard then.
+    addChild(make<Node>())->listenToKeys([this](KeyCode key) { onKeyReleased(key); });
     userInfo = GameDateManager::getInstance().getUserInfo();
 }
 
@@ -50,20 +56,23 @@ void BaseScene::saveUserInfo() {
 }
 
 void BaseScene::onKeyReleased(KeyCode key) {
-    if (key != KeyCode::Back) return;
+    if (key != KeyCode::Back || isAskingToQuit) return;
 
-    // What an offer or the end of a level holds paused must stay so when the player decides to go on.
+    // What a pause panel, an offer or the end of a level holds paused must stay so when the player decides to go on.
     std::vector<Weak<Node>> held;
     collectPaused(*this, held);
     const auto goOn = [this, held]() mutable {
+        isAskingToQuit = false;
         std::erase_if(held, [](const Node* node) { return !node || !node->isPaused(); });
         resumeGame();
         for (Node* node : held) node->pause();
     };
 
+    isAskingToQuit = true;
     pauseGame();
-    createInfoBox(
+    Node* question = createInfoBox(
         Tool::readXmlString("fonts/info.xml", "exit"), [] { Stage::getInstance().end(); }, true, goOn);
+    question->setZOrder(kExitQuestionZ);
 }
 
 void BaseScene::createTopUI() {

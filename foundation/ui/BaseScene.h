@@ -61,6 +61,7 @@ private:
     Widget* powerInfo = nullptr;
     int clockSecond = 0;
     int powerHeldBack = 0;
+    bool isAskingToQuit = false;
 };
 
 /// Writes the countdown into the four digit labels "nextMinute", "nextSecond", "allMinute" and "allSecond" of a panel.

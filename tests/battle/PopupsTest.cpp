@@ -7,8 +7,8 @@
 #include "battle/popups/ReviveLayer.h"
 #include "battle/scene/GameScene.h"
 #include "enemies/BaseMonster.h"
-#include "foundation/ui/DialogBox.h"
 #include "foundation/ui/JumpLoadingScenes.h"
+#include "platform/scene/Stage.h"
 #include "tests/support/BattleTest.h"
 #include "tools/driver/Arena.h"
 
@@ -43,12 +43,30 @@ TEST_F(Popups, ThePausePanelHoldsTheBattleAndTellsHowTheTasksStand) {
     wait(2);
     EXPECT_FALSE(has<PauseLayer>());
     EXPECT_LT(wolf->getY(), y);
+}
 
+TEST_F(Popups, TheBackKeyOverThePausePanelAsksToQuitAndCancellingKeepsThePause) {
+    startBattle(oneWolf());
+    const BaseMonster* wolf = untilOnField();
     press("stop");
     back();
-    EXPECT_FALSE(has<PauseLayer>()) << "the back key goes on as the continue button does";
-    EXPECT_FALSE(has<DialogBox>());
-    EXPECT_FALSE(scene().isPaused());
+    wait(1);
+    screenshot("pause-quit");
+    EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Quit")));
+
+    answer("cancel");
+    const float y = wolf->getY();
+    wait(2);
+    EXPECT_EQ(wolf->getY(), y);
+    EXPECT_TRUE(has<PauseLayer>());
+
+    press("continue");
+    wait(1);
+    EXPECT_LT(wolf->getY(), y);
+    press("stop");
+    back();
+    answer("confirm");
+    EXPECT_TRUE(Stage::getInstance().hasEnded());
 }
 
 TEST_F(Popups, ATimedGameIsPausedWithoutTasksAndCanBeRestarted) {

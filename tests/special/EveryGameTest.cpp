@@ -41,8 +41,13 @@ TEST_P(EveryGame, IsPausedWonAndRewarded) {
     EXPECT_EQ(find<SpecialIconLayer>()->getClock(), clock);
     EXPECT_THAT(picture("pauseInfo"), testing::EndsWith(Tool::formatString("info_%d.png", trial.level)));
     back();
-    EXPECT_FALSE(has<SpecialPauseLayer>()) << "the back key goes on as the continue button does";
-    EXPECT_FALSE(has<DialogBox>());
+    wait(1);
+    screenshot(Tool::formatString("pause-quit-%d", trial.level));
+    answer("cancel");
+    wait(1);
+    EXPECT_EQ(find<SpecialIconLayer>()->getClock(), clock) << "the back key's question leaves the game paused";
+    EXPECT_TRUE(find<SpecialScene>()->isPaused());
+    press("continue");
 
     ASSERT_EQ(autoplay(*this), true);
     until<RewardBoxPanel>();
