@@ -124,7 +124,7 @@ void SpecialScene::pay(Enum_PayName offer) {
     if (isFruit ? !game.bullets.empty() : offer != Enum_PayName::AddTime) return;
 
     pendingOffer = offer;
-    holdLayers();
+    holdLayers(holdsHud());
     createInfoBox(
         Tool::readXmlString("fonts/info.xml", isFruit ? "addFruit" : "addTime"), [this] { acceptOffer(); }, true,
         [this] { judgmentResult(); });
@@ -140,7 +140,7 @@ void SpecialScene::grantOffer() {
     game.userInfo.gold -= kOfferPrice;
     GameDateManager::getInstance().setUserInfo(game.userInfo);
     buyCallBack(std::exchange(pendingOffer, Enum_PayName::None));
-    releaseLayers();
+    releaseLayers(holdsHud());
 }
 
 void SpecialScene::buyCallBack(Enum_PayName offer) {
@@ -162,7 +162,7 @@ void SpecialScene::gameEnd(bool win) {
     game.gameInfo.baseScore = game.rules.baseScore;
     game.gameInfo.isVip = userInfo.vip;
     game.gun->stopStorage();
-    holdLayers();
+    holdLayers(holdsHud());
     run(after(game.rules.resultDelay, [this] { showResult(); }));
 }
 
@@ -179,14 +179,19 @@ void SpecialScene::openPausePanel() {
     pauseGame();
 }
 
-void SpecialScene::holdLayers() {
-    iconLayer->pauseGame();
+bool SpecialScene::holdsHud() const {
+    // Without a clock the HUD has nothing that must not run on: its combo plays out.
+    return game.rules.clock > 0;
+}
+
+void SpecialScene::holdLayers(bool withHud) {
+    if (withHud) iconLayer->pauseGame();
     monsterLayer->pauseGame();
     gunLayer->pauseGame();
 }
 
-void SpecialScene::releaseLayers() {
-    iconLayer->resumeGame();
+void SpecialScene::releaseLayers(bool withHud) {
+    if (withHud) iconLayer->resumeGame();
     monsterLayer->resumeGame();
     gunLayer->resumeGame();
 }
@@ -194,13 +199,20 @@ void SpecialScene::releaseLayers() {
 void SpecialScene::pauseGame() {
     BaseScene::pauseGame();
     monsterLayer->setSceneryPaused(true);
-    holdLayers();
+    holdLayers(true);
 }
 
 void SpecialScene::resumeGame() {
     BaseScene::resumeGame();
     monsterLayer->setSceneryPaused(false);
-    if (!isEnded && pendingOffer == Enum_PayName::None) releaseLayers();
+
+    // What the end or an offer holds stays held.
+    const bool isHeld = isEnded || pendingOffer != Enum_PayName::None;
+    if (!isHeld) {
+        releaseLayers(true);
+    } else if (!holdsHud()) {
+        iconLayer->resumeGame();
+    }
 }
 
 void SpecialScene::freeMemory() {

@@ -80,8 +80,10 @@ private:
 
     void showResult();
 
-    void holdLayers();
-    void releaseLayers();
+    /// Whether the end and the offers hold the HUD with the field.
+    bool holdsHud() const;
+    void holdLayers(bool withHud);
+    void releaseLayers(bool withHud);
 
     SpecialGamingDate& game;
     ComboMeter combo;

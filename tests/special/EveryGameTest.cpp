@@ -17,16 +17,17 @@ struct Trial {
     int fruitLevel;  ///< to which a win raises the fruit
     int score;
     std::string_view box;
+    bool endHoldsHud;  ///< where the HUD keeps a clock
 };
 
 class EveryGame : public MiniGameTest, public testing::WithParamInterface<Trial> {};
 
 INSTANTIATE_TEST_SUITE_P(OnTheMap, EveryGame,
-                         testing::Values(Trial{kSokoban, 1, 3000, "silverBox"},
-                                         Trial{kWhackAMole, 2, 5000, "silverBox"},
-                                         Trial{kBowling, 3, 10'000, "goldBox1"},
-                                         Trial{kMovingTarget, 4, 20'000, "goldBox1"},
-                                         Trial{kBobble, 5, 30'000, "goldBox1"}),
+                         testing::Values(Trial{kSokoban, 1, 3000, "silverBox", true},
+                                         Trial{kWhackAMole, 2, 5000, "silverBox", true},
+                                         Trial{kBowling, 3, 10'000, "goldBox1", false},
+                                         Trial{kMovingTarget, 4, 20'000, "goldBox1", true},
+                                         Trial{kBobble, 5, 30'000, "goldBox1", false}),
                          [](const auto& trial) { return "Level" + std::to_string(trial.param.level); });
 
 TEST_P(EveryGame, IsPausedWonAndRewarded) {
@@ -50,6 +51,7 @@ TEST_P(EveryGame, IsPausedWonAndRewarded) {
     press("continue");
 
     ASSERT_EQ(autoplay(*this), true);
+    EXPECT_EQ(find<SpecialIconLayer>()->isPaused(), trial.endHoldsHud);
     until<RewardBoxPanel>();
     EXPECT_THAT(findAll<Armature>(), testing::Contains(testing::Property(&Armature::getMovement, trial.box)));
     const S_UserInfo after = saved();

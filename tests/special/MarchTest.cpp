@@ -7,6 +7,8 @@
 #include "special/bobble/BobbleGunLayer.h"
 #include "special/bobble/BobbleMonster.h"
 #include "special/bowling/BowlingGamingDate.h"
+#include "special/common/SpecialIconLayer.h"
+#include "special/common/SpecialMonsterLayer.h"
 #include "special/common/SpecialPauseLayer.h"
 #include "tests/special/MiniGameTest.h"
 #include "tools/driver/autoplay/Autoplay.h"
@@ -194,6 +196,23 @@ TEST_F(March, AnOfferThatInterruptsAnAimLeavesTheControlsWorking) {
     answerOffer("confirm");
     press("stop");
     EXPECT_TRUE(has<SpecialPauseLayer>());
+}
+
+TEST_F(March, TheHudPlaysOnWhileMoreFruitIsOfferedAndAfterTheEnd) {
+    runOutOfFruit();
+    until<DialogBox>();
+    const auto* hud = find<SpecialIconLayer>();
+    EXPECT_FALSE(hud->isPaused());
+    EXPECT_TRUE(bowling().monsterLayer->isPaused());
+
+    back();
+    answer("cancel");
+    EXPECT_FALSE(hud->isPaused()) << "the back key's question gives back what it took";
+    EXPECT_TRUE(bowling().monsterLayer->isPaused());
+
+    answerOffer("cancel");
+    until<SpecialEndLayer>();
+    EXPECT_FALSE(hud->isPaused());
 }
 
 TEST_F(March, PausingHoldsTheFormationAndRestartingLeadsToTheTrials) {
