@@ -29,8 +29,7 @@ constexpr int kSpinner = 30;
 constexpr std::uint8_t kShadeOpacity = 200;
 constexpr float kPopSeconds = 0.3f;
 constexpr int kCountFrames = 100;
-constexpr Vec2 kVipPlace{130, 361};
-constexpr float kVipRestScale = 0.8f;
+constexpr Vec2 kVipBadgePlace{130, 361};
 
 }  // namespace
 
@@ -144,11 +143,12 @@ void BaseResultLayer::actionEnd() {
 void BaseResultLayer::initVipCorner() {
     vipButton = resultPanel->find("scoreBonusesBorder/buyVip");
     vipButton->onTouch(this, &BaseResultLayer::buyVipEvent);
-    vipIcon = resultPanel->addChildAt(kVipPlace, make<ImageView>("FruitUI/playerInfo/VIPIcon.png"), z::kVipBadge);
+    vipIcon = resultPanel->addChildAt(kVipBadgePlace, make<ImageView>("FruitUI/playerInfo/VIPIcon.png"), z::kVipBadge);
 
     Animations::getInstance().load("animation/mainButtonAnimation/mainButtonAnimation");
-    vipAnimation = addArmatureAt(kVipPlace, make<Armature>("mainButtonAnimation", "vip"), resultPanel, z::kVipBadge);
-    vipAnimation->setScale(kVipRestScale);
+    const VipCorner corner = vipCorner();
+    vipAnimation = addArmatureAt(corner.place, make<Armature>("mainButtonAnimation", "vip"), resultPanel, z::kVipBadge);
+    vipAnimation->setScale(corner.restScale);
 
     refreshVipBtn();
     vipButton->setEnabled(false);
@@ -156,7 +156,8 @@ void BaseResultLayer::initVipCorner() {
 
 void BaseResultLayer::buyVipEvent(Widget& /*button*/, TouchPhase phase) {
     if (phase == TouchPhase::Moved) return;
-    vipAnimation->setScale(phase == TouchPhase::Began ? 1 : kVipRestScale);
+    const VipCorner corner = vipCorner();
+    vipAnimation->setScale(phase == TouchPhase::Began ? corner.pressedScale : corner.releasedScale);
     if (phase != TouchPhase::Ended) return;
 
     playSound(Sfx::ButtonClick);

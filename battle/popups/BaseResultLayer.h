@@ -54,6 +54,17 @@ protected:
     /// The player goes on without sending the score.
     virtual void onSubmissionDropped() { showSubmittedPanel(); }
 
+    // The VIP corner.
+
+    /// Where the VIP button's animation stands, and its scale at rest, under the finger and once let go.
+    struct VipCorner {
+        Vec2 place{130, 361};
+        float restScale = 0.8f;
+        float pressedScale = 1;
+        float releasedScale = 0.8f;
+    };
+    virtual VipCorner vipCorner() const { return {}; }
+
     // The ways out. Each of them ends in `leaveFor`.
 
     virtual void restartEvent(Widget& button) = 0;

@@ -1,6 +1,5 @@
 #include "special/common/RewardBoxPanel.h"
 
-#include "battle/popups/Celebration.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
@@ -28,16 +27,20 @@ constexpr Vec2 kGlowPlace{-15, -120};
 constexpr float kGlowScale = 0.6f;
 
 constexpr float kNewStarDelay = 0.3f;
+constexpr float kNewStarScale = 2;
+constexpr float kNewStarSeconds = 0.2f;
 constexpr Vec2 kJolt{0, -1};
 constexpr float kJoltSeconds = 0.03f;
 constexpr float kRevealSeconds = 0.5f;
 
+/// The star that this win has added falls into its socket, and the screen jolts as it lands.
 void dropIn(Node& star) {
     const auto jolt = [] {
         Stage::getInstance().getRunningScene()->run(
             sequence(moveBy(kJolt, kJoltSeconds), moveBy(-kJolt, kJoltSeconds)));
     };
-    star.run(sequence(after(kNewStarDelay, [&star] { slamIn(star); }), after(kSlamSeconds, jolt)));
+    star.setScale(kNewStarScale);
+    star.run(sequence(delay(kNewStarDelay), show(), scaleTo(1, kNewStarSeconds), call(jolt)));
 }
 
 }  // namespace

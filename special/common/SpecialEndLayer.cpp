@@ -68,6 +68,11 @@ void SpecialEndLayer::saveUserInfo() {
     data.setUserInfo(*userInfo);
 }
 
+BaseResultLayer::VipCorner SpecialEndLayer::vipCorner() const {
+    // A little below the badge and smaller than in a battle; the press and the release shrink it further.
+    return {.place = {130, 355}, .restScale = 0.6f, .pressedScale = 0.51f, .releasedScale = 0.5f};
+}
+
 void SpecialEndLayer::onGoldCounted() {
     if (isWin()) {
         run(after(kRewardPanelDelay, [this] { showSpecialLayer(); }));

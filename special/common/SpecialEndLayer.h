@@ -20,6 +20,8 @@ private:
     void calcGameScore();
     void saveUserInfo();
 
+    VipCorner vipCorner() const override;
+
     void onGoldCounted() override;
     void showSpecialLayer();
     void endAction();

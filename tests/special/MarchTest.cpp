@@ -4,6 +4,8 @@
 #include "foundation/data/ReadJson.h"
 #include "foundation/net/ServerSettings.h"
 #include "meta/offers/LuxuryLayer.h"
+#include "meta/offers/VipInfoLayer.h"
+#include "platform/scene/Stage.h"
 #include "special/bobble/BobbleGunLayer.h"
 #include "special/bobble/BobbleMonster.h"
 #include "special/bowling/BowlingGamingDate.h"
@@ -251,6 +253,52 @@ TEST_F(March, AWinRaisesTheFruitOpensTheNextLevelAndBringsABox) {
     EXPECT_FALSE(isShown("winLayer/rankListBtn"));
     press("returnBtn");
     until<SelectCustom>();
+}
+
+TEST_F(March, TheStarThatTheWinAddsDropsInAndTheScreenJoltsAsItLands) {
+    for (auto& [name, fruit] : player.fruits) fruit.level = 2;
+    winAtOnce();
+    until<RewardBoxPanel>();
+    const Widget* star = find("starBG3/star");
+    const Node* screen = Stage::getInstance().getRunningScene();
+    std::optional<float> shown;
+    std::optional<float> landed;
+    std::optional<float> jolted;
+    for (int frame = 1; frame <= kFramesPerSecond && !jolted; ++frame) {
+        frames(1);
+        const float seconds = static_cast<float>(frame) / kFramesPerSecond;
+        if (!shown && star->isVisible()) shown = seconds;
+        if (shown && !landed && star->getScale().x <= 1) landed = seconds;
+        if (!jolted && screen->getY() != 0) jolted = seconds;
+    }
+    screenshot("late-star");
+    EXPECT_NEAR(shown.value_or(0), 0.3f, 2 * kFrameSeconds);
+    EXPECT_NEAR(landed.value_or(0), 0.5f, 2 * kFrameSeconds);
+    EXPECT_NEAR(jolted.value_or(0), 0.5f, 2 * kFrameSeconds);
+}
+
+TEST_F(March, TheVipCornerStandsUnderTheBadgeAndShrinksUnderTheFinger) {
+    winAtOnce();
+    until<RewardBoxPanel>();
+    tap(screen::kCentre);
+    tap(screen::kCentre);
+    until([] { return findShownWidget("restartBtn") != nullptr; });
+
+    const auto armatures = findAll<Armature>();
+    const auto corner =
+        std::ranges::find_if(armatures, [](const Armature* armature) { return armature->getMovement() == "vip"; });
+    ASSERT_NE(corner, armatures.end());
+    EXPECT_EQ((*corner)->getPosition(), (Vec2{130, 355}));
+    EXPECT_FLOAT_EQ((*corner)->getScale().x, 0.6f);
+    screenshot("vip-corner");
+
+    const Vec2 button = centreOnScreen(*find("buyVip"));
+    down(button);
+    screenshot("vip-pressed");
+    EXPECT_FLOAT_EQ((*corner)->getScale().x, 0.51f);
+    up(button);
+    EXPECT_FLOAT_EQ((*corner)->getScale().x, 0.5f);
+    EXPECT_TRUE(has<VipInfoLayer>());
 }
 
 TEST_F(March, TheScoreIsSubmittedWhenTheLinkIsUp) {
