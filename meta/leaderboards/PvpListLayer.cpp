@@ -30,6 +30,8 @@ constexpr int kRewardBoxTag = 2001;
 constexpr float kConfirmScale = 0.8f;
 constexpr float kRewardFontSize = 18;
 constexpr float kRewardScale = 0.7f;
+/// The row is as high as the box and stands at this share of its height, and so do the prizes in the row.
+constexpr float kPrizeRowY = 0.4f;
 constexpr float kPrizeMargin = 7;
 constexpr float kPrizeIconSize = 44;
 constexpr Size kPrizeGlyph{22, 26};
@@ -42,15 +44,16 @@ std::string rewardText(int rank) {
 /// Appends an icon and its amount to a row, and widens the row by them.
 void addPrize(Node& row, Enum_PropsName prize, int amount) {
     if (amount == 0) return;
-    const float left = row.getSize().width;
-    auto* icon = row.addChildAt({left + kPrizeMargin, 0}, make<Sprite>(GetRandomGoods::getPropsFile(prize)));
+    const Size size = row.getSize();
+    const float y = size.height * kPrizeRowY;
+    auto* icon = row.addChildAt({size.width + kPrizeMargin, y}, make<Sprite>(GetRandomGoods::getPropsFile(prize)));
     icon->setAnchor(anchor::kLeft);
     icon->setScale(kPrizeIconSize / icon->getSize().width);
 
     auto* number = make<DigitLabel>(Tool::formatString(":%d", amount), "FruitUI/moneyTree/rewardNum.png", kPrizeGlyph);
     number->setAnchor(anchor::kLeft);
-    row.addChildAt({icon->getX() + kPrizeIconSize, 0}, number);
-    row.setSize({number->getX() + number->getSize().width + kPrizeMargin, 0});
+    row.addChildAt({icon->getX() + kPrizeIconSize, y}, number);
+    row.setSize({number->getX() + number->getSize().width + kPrizeMargin, size.height});
 }
 
 }  // namespace
@@ -140,12 +143,13 @@ void PvpListLayer::getRewardLayer() {
     auto* box = shield->addChild(make<DialogBox>(
         kConfirmScale, [this] { getReward(); }, nullptr));
     const Size size = box->getSize();
-    box->addChildAt(size.at({0.5f, 0.36f}), makePrizeRow())->setScale(kRewardScale);
+    box->addChildAt(size.at({0.5f, kPrizeRowY}), makePrizeRow(size.height))->setScale(kRewardScale);
     box->addChildAt(size.at({0.5f, 0.65f}), make<Label>(rewardText(lastRank), kRewardFontSize));
 }
 
-Node* PvpListLayer::makePrizeRow() const {
+Node* PvpListLayer::makePrizeRow(float boxHeight) const {
     auto* row = make<Node>();
+    row->setSize({0, boxHeight});
     addPrize(*row, Enum_PropsName::Mammon, getCSNum());
     addPrize(*row, Enum_PropsName::Gold, getGoldNum());
     addPrize(*row, Enum_PropsName::Copper, getCopperNum());

@@ -24,7 +24,7 @@ private:
     int getGoldNum() const;
     int getCSNum() const;
     void getRewardLayer();
-    Node* makePrizeRow() const;
+    Node* makePrizeRow(float boxHeight) const;
     void getReward();
 
     void showRewardList(Widget& button);

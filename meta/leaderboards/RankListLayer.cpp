@@ -91,9 +91,10 @@ void RankListLayer::grantFirstViewGift() {
     rankUser->rankTipShown = true;
     GameDateManager::getInstance().setUserInfo(*rankUser);
 
-    auto* shield = addChild(make<ShieldLayer>(), kTipZ);
-    tipPicture = shield->addChild(make<DialogBox>(
-        kTipButtonScale, [this] { OKBtnEvent(); }, nullptr));
+    // The tip is only a note: the board stays in reach around it.
+    tipPicture = addChild(make<DialogBox>(
+                              kTipButtonScale, [this] { OKBtnEvent(); }, nullptr),
+                          kTipZ);
     const Size size = tipPicture->getSize();
     auto* text = make<Label>(Tool::readXmlString("fonts/shopIntroduce.xml", "rankTips"), kTipFontSize);
     text->setAlignment(HAlign::Center);
@@ -145,7 +146,7 @@ void RankListLayer::openBox() {
 
 void RankListLayer::OKBtnEvent() {
     showGain(Enum_PropsName::Copper, kFirstViewCopper);
-    tipPicture->getParent()->removeFromParent();
+    tipPicture->removeFromParent();
 }
 
 void RankListLayer::returnEvent(Widget& button) {
