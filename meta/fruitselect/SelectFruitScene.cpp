@@ -23,6 +23,8 @@ namespace peach {
 namespace {
 
 constexpr Vec2 kParked{-100, -100};
+/// The pineapple's icon stands by a point above its middle, and this brings the marker down onto it.
+constexpr Vec2 kPineappleMarkerOffset{-2, -7};
 constexpr Vec2 kBadgePlace{50, 50};
 constexpr int kBadgeTag = 1;
 constexpr Vec2 kHintPlace = screen::kCentre + Vec2{0, 100};
@@ -168,7 +170,8 @@ void SelectFruitScene::touchFruit(Enum_FruitName fruit) {
     if (fruit == pickedFruit) {
         carry(fruit);
     } else if (isAvailable(fruit)) {
-        iconMarker->setPosition(fruitIcons[toInt(fruit) - 1]->getPosition());
+        const Vec2 offset = fruit == Enum_FruitName::Pineapple ? kPineappleMarkerOffset : Vec2{};
+        iconMarker->setPosition(fruitIcons[toInt(fruit) - 1]->getPosition() + offset);
         iconMarker->setVisible(true);
         pickedFruit = fruit;
         pickedSlotFruit = Enum_FruitName::Peach;

@@ -10,6 +10,7 @@
 #include "meta/offers/GoldGiftLayer.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "meta/shop/ShopScene.h"
+#include "platform/animation/Armature.h"
 #include "tests/support/GameTest.h"
 
 namespace peach {
@@ -135,6 +136,21 @@ TEST_F(FruitSelection, SecondTapsFillAndEmptyTheOpenSlots) {
     EXPECT_TRUE(has<LuxuryLayer>());
     restart();
     EXPECT_EQ(saved().fruitSlots, 3);
+}
+
+TEST_F(FruitSelection, TheMarkerRingsThePickedIconFromItsPlaceOrBelowThePineapplesPlace) {
+    player.fruits[Pineapple].unlocked = true;
+    visitSelection();
+    for (const auto& [icon, offset] : {std::pair{"fruitIcon_2", Vec2{0, 0}}, {"fruitIcon_6", Vec2{-2, -7}}}) {
+        press(icon);
+        const auto armatures = findAll<Armature>();
+        const auto marker =
+            std::ranges::find_if(armatures, [](const Armature* armature) { return armature->getMovement() == "icon"; });
+        ASSERT_NE(marker, armatures.end());
+        EXPECT_EQ((*marker)->getPosition() - find(icon)->getPosition(), offset) << icon;
+        EXPECT_LT(centreOnScreen(**marker).distanceTo(centreOnScreen(*find(icon))), 0.01f) << icon;
+    }
+    screenshot("pineapple-marker");
 }
 
 TEST_F(FruitSelection, APackThatPassesTheCapIsChargedInFull) {
