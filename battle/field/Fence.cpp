@@ -34,8 +34,9 @@ float savedBonus(Enum_Bonuses bonus) {
 void Fence::initInfo(int column, int baseHp, bool iron) {
     index = column;
     isIron = iron;
-    const auto strength = static_cast<float>(baseHp + (iron ? kIronHp : 0));
-    hp = maxHp = static_cast<int>(strength * (1 + savedBonus(Enum_Bonuses::FenceHp) / 100));
+    // Each three-starred level of the bonus adds a whole per cent, reckoned in whole numbers so that none is lost.
+    const int bonusPercent = static_cast<int>(savedBonus(Enum_Bonuses::FenceHp));
+    hp = maxHp = (baseHp + (iron ? kIronHp : 0)) * (100 + bonusPercent) / 100;
     showLook(Look::Intact);
 
     setPosition(field::fencePlace(index));

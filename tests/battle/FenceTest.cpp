@@ -54,6 +54,35 @@ TEST_F(Defences, ThreeStarLevelsStrengthenTheFenceAndLetItMendItself) {
     EXPECT_EQ(fenceHp(1), full);
 }
 
+TEST_F(Defences, EveryPercentOfTheFenceBonusCountsInFull) {
+    enter();
+    std::vector<S_CustomInfo> fenceLevels;
+    for (const auto& [number, level] : data().getUserInfo().customs) {
+        if (level.customDate->bonus == Enum_Bonuses::FenceHp) fenceLevels.push_back(level);
+    }
+    ASSERT_GE(fenceLevels.size(), 8u);
+
+    const struct {
+        int bonus;
+        int wooden;
+        int iron;
+    } kCases[] = {{0, 100, 200}, {5, 105, 210}, {6, 106, 212}, {8, 108, 216}};
+    std::size_t starred = 0;
+    for (const auto& [bonus, wooden, iron] : kCases) {
+        for (; starred < static_cast<std::size_t>(bonus); ++starred) {
+            fenceLevels[starred].stars = 3;
+            data().setCustomInfo(fenceLevels[starred]);
+        }
+        for (const auto& [isIron, hp] : {std::pair{false, wooden}, std::pair{true, iron}}) {
+            auto* section = battle().monsterLayer->addChild(make<Fence>());
+            section->initInfo(0, field::kFenceHp, isIron);
+            EXPECT_EQ(section->getMaxHp(), hp) << bonus << (isIron ? " iron" : " wooden");
+            EXPECT_EQ(section->getHp(), hp) << bonus << (isIron ? " iron" : " wooden");
+            section->removeFromParent();
+        }
+    }
+}
+
 TEST_F(Defences, OneBlowCanBreakTwoSectionsAndOpensTheWay) {
     enter();
     for (const int section : {1, 2}) battle().findFence(section)->injured(95);
