@@ -91,10 +91,12 @@ void GunLayer::offerPineappleOnce() {
     battle().gameScene->pay(Enum_PayName::PineappleUnlock);
 }
 
+/// The ammunition is spent before the shot is made: the shot that empties it has already ended the monkey's anger, and
+/// so earns a bean like any other.
 void GunLayer::launch(Enum_BulletState kind, const Aim& aim) {
     queue.spendLoaded();
-    addBullet(BaseBullet::createBullet(currentFruit, aim, kind), field::kLauncher);
     if (!isUnlimited(currentFruitName)) spendAmmo();
+    addBullet(BaseBullet::createBullet(currentFruit, aim, kind), field::kLauncher);
 }
 
 void GunLayer::spendAmmo() {

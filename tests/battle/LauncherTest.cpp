@@ -226,6 +226,18 @@ TEST_F(Launcher, TheMonkeysBurstEndsOnceWhenTheAmmunitionRunsOutUnderMud) {
     EXPECT_EQ(timesHeard(Sfx::Launch), 2);
 }
 
+TEST_F(Launcher, TheShotThatEndsTheMonkeysBurstEarnsABeanAsNoOtherOfItDoes) {
+    enter({.fruits = {Pear}});
+    for (int wolf = 0; wolf < 3; ++wolf) stander(Enum_MonsterName::LangYao, {240, 600});
+    ammo(Pear) = 3;
+    gun().setGunRotation(Aim::at(kStraightUp));
+    gun().setBuff(Enum_GunBuff::Angry);
+    untilGunIs(State::Idle);
+    until([] { return battle().bullets.empty(); });
+    EXPECT_TRUE(battle().fieldMonsters.empty());
+    EXPECT_EQ(gun().getBeans(), 1);
+}
+
 TEST_F(Launcher, AStunHoldsTheShotUntilTheFirstTouchAfterIt) {
     enter({.kinds = {Enum_MonsterName::NiuMoWang}});
     down(kStraightUp);
