@@ -95,7 +95,7 @@ void DropProp::getProp(Widget& sender, TouchPhase phase) {
 void DropProp::pickProp() {
     stopAllActions();
     if (kind == TreasureChest) {
-        openChest();
+        rollChest();
     } else {
         credit();
     }
@@ -113,13 +113,12 @@ Action DropProp::depart() {
     switch (kind) {
         case Copper: return moveTo(kCopperCounter, 0.5f);
         case Gold: return moveTo(kGoldCounter, 0.5f);
-        case TreasureChest: return delay(2);
+        case TreasureChest: return sequence(call([this] { picture->play("treasureChestOpen"); }), delay(2));
         default: return moveTo(battle().gameIconLayer->getPropButton(kind).getWorldPosition(), 1);
     }
 }
 
-void DropProp::openChest() {
-    picture->play("treasureChestOpen");
+void DropProp::rollChest() {
     const int roll = randomBelow(kChestRolls);
     if (roll < kChestOfferRolls && chestBringsOffer(battle())) {
         battle().gameScene->pay(Enum_PayName::LuxuryPack);

@@ -27,7 +27,7 @@ private:
     void credit() const;
     Action depart();
 
-    void openChest();
+    void rollChest();
     void showAmount(int amount);
 
     Enum_PropsName kind = Enum_PropsName::None;

@@ -9,6 +9,7 @@
 #include "enemies/BaseMonster.h"
 #include "foundation/data/Tool.h"
 #include "platform/animation/Animations.h"
+#include "platform/animation/Armature.h"
 #include "tests/support/BattleTest.h"
 
 namespace peach {
@@ -105,6 +106,34 @@ TEST_F(Props, AChestsSpilledCoinsCountOnTopOfItsLabel) {
         EXPECT_EQ(spilled, label / 100 * 10);
     }
     EXPECT_GT(saved().copper, 2000);
+}
+
+TEST_F(Props, AChestOpensARandomPauseAfterItsRewardIsDrawn) {
+    Animations::getInstance().load("monsterAnimation/baoXiangNiuMo");
+    const auto wealth = [] {
+        const S_UserInfo& profile = battle().userInfo;
+        int total = profile.copper + profile.gold;
+        for (const auto& [name, prop] : profile.props) total += prop.count;
+        return total;
+    };
+    const auto isOpen = [] {
+        return std::ranges::any_of(findAll<Armature>(),
+                                   [](const Armature* chest) { return chest->getMovement() == "treasureChestOpen"; });
+    };
+
+    float pauses = 0;
+    for (int chest = 0; chest < 5; ++chest) {
+        const int before = wealth();
+        scene().addDrop(TreasureChest, kMidfield, true);
+        until([&] { return wealth() != before; });
+        const float drawnAt = getSeconds();
+        until(isOpen);
+        const float pause = getSeconds() - drawnAt;
+        EXPECT_LE(pause, 1.05f);
+        pauses += pause;
+        until([] { return !has<DropProp>(); });
+    }
+    EXPECT_GT(pauses, 1);
 }
 
 TEST_F(Props, APausePutsADraggedPropBack) {
