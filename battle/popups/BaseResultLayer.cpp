@@ -49,12 +49,16 @@ void BaseResultLayer::playEndMusic(bool isTriumph) {
 // The panels.
 
 void BaseResultLayer::initResultLayer(std::string_view panelName, std::string_view movement, Vec2 movementPlace,
-                                      Callback show) {
+                                      Entrance entrance, Callback show) {
     panelRoot->addChild(make<ShieldLayer>(kShadeOpacity), z::kShade);
     resultPanel = panelRoot->find(panelName);
     resultPanel->setVisible(true);
-    resultPanel->setScale(0);
-    resultPanel->run(sequence(scaleTo(1, kPopSeconds), call(std::move(show))));
+    if (entrance == Entrance::GrowIn) {
+        resultPanel->setScale(0);
+        resultPanel->run(sequence(scaleTo(1, kPopSeconds), call(std::move(show))));
+    } else {
+        resultPanel->run(after(kPopSeconds, std::move(show)));
+    }
     mammon = addArmatureAt(movementPlace, make<Armature>("mammon", movement), resultPanel, z::kBehindBoard);
 
     const auto addButton = [this](std::string_view buttonName, auto handler) {
@@ -68,15 +72,15 @@ void BaseResultLayer::initResultLayer(std::string_view panelName, std::string_vi
 }
 
 void BaseResultLayer::initWinLayer() {
-    initResultLayer("winLayer", "light_1", {240, 600}, [this] { addScore(); });
+    initResultLayer("winLayer", "light_1", {240, 600}, Entrance::GrowIn, [this] { addScore(); });
     for (int star = 0; star < std::min(stars, kMaxStars); ++star) {
         starImages.push_back(resultPanel->find(Tool::formatString("starBG%d/star", star)));
     }
     initVipCorner();
 }
 
-void BaseResultLayer::initLostLayer() {
-    initResultLayer("lostLayer", "lost", {240, 550}, [this] { addCopper(); });
+void BaseResultLayer::initLostLayer(Entrance entrance) {
+    initResultLayer("lostLayer", "lost", {240, 550}, entrance, [this] { addCopper(); });
     resultPanel->find("lostImage")->run(repeatForever(sequence(moveTo({232, 487}, 1), moveTo({232, 479}, 1))));
 
     const auto addAdvice = [this](std::string_view buttonName, auto handler) {

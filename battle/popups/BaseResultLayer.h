@@ -26,11 +26,17 @@ protected:
 
     // The panels.
 
-    void initWinLayer();
-    void initLostLayer();
+    /// How a panel comes on: it grows in, or it is there at its own size at once. Either way its show starts when a
+    /// grown panel would be whole.
+    enum class Entrance { GrowIn, AtOnce };
 
-    /// Pops up the panel of that name, with a movement of "mammon" on it, and then starts its show.
-    void initResultLayer(std::string_view panelName, std::string_view movement, Vec2 movementPlace, Callback show);
+    /// The won panel always grows in. The mini-games' lost panel does too; the battle's is there at once.
+    void initWinLayer();
+    void initLostLayer(Entrance entrance = Entrance::GrowIn);
+
+    /// Brings on the panel of that name, with a movement of "mammon" on it, and then starts its show.
+    void initResultLayer(std::string_view panelName, std::string_view movement, Vec2 movementPlace, Entrance entrance,
+                         Callback show);
 
     /// The panel that follows a submission.
     virtual void showSubmittedPanel() { initWinLayer(); }

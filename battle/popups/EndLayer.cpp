@@ -59,7 +59,7 @@ void EndLayer::createResult(bool isTimed, S_GameInfo& result, S_UserInfo& player
     playEndMusic(timedMode ? battle().gameIconLayer->getSecondsLeft() == 0 : result.isWin);
 
     if (!timedMode && !result.isWin) {
-        initLostLayer();
+        initLostLayer(Entrance::AtOnce);
     } else if (gameData().getLinkState()) {
         commitScore(true);
     } else {
@@ -109,7 +109,7 @@ void EndLayer::showSubmittedPanel() {
 }
 
 void EndLayer::initPvpLayer() {
-    initResultLayer("rankLostLayer", "light_1", {240, 580}, [this] { addScore(); });
+    initResultLayer("rankLostLayer", "light_1", {240, 580}, Entrance::AtOnce, [this] { addScore(); });
     resultPanel->find("record")->setVisible(false);
     initBreakdown();
 }

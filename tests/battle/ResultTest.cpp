@@ -85,6 +85,28 @@ TEST_F(Result, AWinIsCountedUpAndSavedAndOpensTheNextLevel) {
     EXPECT_EQ(saved().power, player.power + 3);
 }
 
+TEST_F(Result, OnlyTheWonPanelGrowsIn) {
+    const struct {
+        bool isTimed;
+        bool isWin;
+        std::string_view panel;
+        bool growsIn;
+    } kCases[] = {
+        {false, true, "winLayer", true}, {false, false, "lostLayer", false}, {true, false, "rankLostLayer", false}};
+    for (const auto& [isTimed, isWin, panel, growsIn] : kCases) {
+        isTimed ? startTimedGame() : startBattle(levelOf({{toInt(Enum_MonsterName::LangYao), 17, 8}}));
+        scene().gameIsEnd(isWin);
+        until<EndLayer>();
+        const Widget& shown = *find(panel);
+        ASSERT_TRUE(shown.isVisibleWithAncestors()) << panel;
+        EXPECT_EQ(shown.getScale().x < 1, growsIn) << panel;
+        wait(0.1f);
+        EXPECT_EQ(shown.getScale().x < 1, growsIn) << panel;
+        untilButtons();
+        EXPECT_EQ(shown.getScale(), (Vec2{1, 1})) << panel;
+    }
+}
+
 TEST_F(Result, VipTakenOnTheWonPanelShowsAtOnce) {
     winLevel();
     untilButtons();
