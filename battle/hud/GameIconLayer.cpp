@@ -26,6 +26,9 @@ constexpr int kSelectionTag = 999;
 constexpr float kProgressPixelsPerPercent = 1.7f;
 constexpr Vec2 kMarkAtZero{-10, -7};
 constexpr float kHintRestSeconds = 30;
+constexpr int kHintBeats = 8;  ///< in each the button jumps up and then back, without a swell between
+constexpr float kHintBeatSeconds = 0.2f;
+constexpr float kHintSwell = 1.1f;
 constexpr int kWarningSeconds = 10;
 constexpr int kWavePrompts = 4;
 constexpr float kPurseRoom = 96;  ///< between a purse's icon and its right end
@@ -159,7 +162,8 @@ void GameIconLayer::showFinger(bool show) {
     } else if (fingerReady) {
         fingerReady = false;
         schedule(&GameIconLayer::FingerTimer, kHintRestSeconds);
-        ultimateButton->run(repeat(8, sequence(scaleTo(1.1f, 0.2f), scaleTo(1, 0.2f))));
+        ultimateButton->run(repeat(kHintBeats, sequence(delay(kHintBeatSeconds), scaleTo(kHintSwell, 0),
+                                                        delay(kHintBeatSeconds), scaleTo(1, 0))));
     }
 }
 

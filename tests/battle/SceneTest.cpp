@@ -204,6 +204,34 @@ TEST_F(Battle, TimedWavesComeInPairsAndRaiseTheWorthOfAKill) {
     EXPECT_THAT(shownTexts(), Contains(std::to_string(score + 400)));
 }
 
+TEST_F(Battle, ACrowdedFieldBeatsTheMammonButtonAtMostOnceInThirtySeconds) {
+    std::vector<S_CustomMoster> crowd;
+    for (int column = 2; column <= 14; column += 2) crowd.push_back({kWolf, 17, column});
+    crowd.push_back({kWolf, 22, 8});
+    startBattle(levelOf(crowd));
+    untilOnField(7);
+    const BaseMonster& eighth = *battle().waitingMonsters.front();
+    until([&] { return eighth.getState() == Enum_MonsterState::Walk; });
+    const float crowdedAt = getSeconds();
+    monsterLayer().pauseGame();
+
+    const Node& button = *find("ultimateSkill");
+    const auto scaleAt = [&](float seconds) {
+        wait(crowdedAt + seconds - getSeconds());
+        return button.getScale().x;
+    };
+    const std::pair<float, float> kBeats[] = {{0.1f, 1},    {0.3f, 1.1f}, {0.5f, 1},
+                                              {0.7f, 1.1f}, {3.1f, 1.1f}, {3.3f, 1}};
+    for (const auto& [seconds, scale] : kBeats) EXPECT_FLOAT_EQ(scaleAt(seconds), scale) << seconds;
+
+    scaleAt(10);
+    battle().gameIconLayer->showFinger(true);
+    EXPECT_FLOAT_EQ(scaleAt(10.3f), 1);
+    scaleAt(30.1f);
+    battle().gameIconLayer->showFinger(true);
+    EXPECT_FLOAT_EQ(scaleAt(30.4f), 1.1f);
+}
+
 TEST_F(Battle, TheTimedClockWarnsAndThenEndsTheGame) {
     startTimedGame();
     monsterLayer().pauseGame();
