@@ -61,6 +61,8 @@ void Tornado::raise(Node& layer, Vec2 caster, int pattern) {
 void Tornado::initInfo(const S_CustomBarrier& record, Type type) {
     row = record.row;
     col = record.col;
+    // A draw is spent here on nothing. The draws after it, and so the rest of the battle's chances, count on it.
+    randomNumber();
     if (type == Type::Roaming) setPosition({drawX(), drawRoamingY()});
     if (type == Type::Standing) setPosition({drawX(), drawYClearOf(static_cast<float>(row))});
     if (type != Type::Standing) {

@@ -4,6 +4,7 @@
 #include "battle/scene/MonsterLayer.h"
 #include "enemies/bosses/BaseBossMonster.h"
 #include "enemies/bosses/Tornado.h"
+#include "platform/core/Random.h"
 #include "tests/support/ArenaTest.h"
 #include "tools/driver/autoplay/Autoplay.h"
 
@@ -67,6 +68,21 @@ TEST_F(Bosses, HerTornadoesKeepClearOfHerAndSwallowShotsForSevenSeconds) {
     until([] { return battle().barriers.empty(); }, 7);
     shoot();
     EXPECT_GT(damageOf(behind), 0);
+}
+
+TEST_F(Bosses, ATornadoSpendsOneDrawBeforeItsPlaceAndItsWay) {
+    enter({.kinds = {BaiGuJing}});
+    constexpr std::int64_t kSeed = 17;
+    seedRandom(kSeed);
+    randomNumber();  // spent on nothing
+    const Vec2 place{static_cast<float>(50 + randomBelow(380)), static_cast<float>(244 + randomBelow(210))};
+    randomNumber();  // its way
+    const int next = randomNumber();
+
+    seedRandom(kSeed);
+    Tornado::raise(*battle().monsterLayer, {240, 464}, 2);
+    EXPECT_EQ(battle().barriers.back()->getPosition(), place);
+    EXPECT_EQ(randomNumber(), next);
 }
 
 TEST_F(Bosses, ABrokenPitchforkLeavesTheKingReelingForTenSeconds) {
