@@ -7,6 +7,8 @@ namespace peach {
 /// The blob. Killed before it explodes, it splits into three small ones; only those count as kills.
 class XiaoRuan final : public Kamikaze {
 public:
+    XiaoRuan() : Kamikaze(Exit::AfterBlow) {}
+
     void bossDead() override;
 
 private:

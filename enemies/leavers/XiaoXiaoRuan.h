@@ -4,9 +4,11 @@
 
 namespace peach {
 
-/// One of the three splits of a blob. No hit staggers it.
+/// One of the three splits of a blob. No hit staggers it, and it has left the field before its blow lands.
 class XiaoXiaoRuan final : public Kamikaze {
 public:
+    XiaoXiaoRuan() : Kamikaze(Exit::BeforeBlow) {}
+
     void initMonster(const S_CustomMoster& record) override { appear(record, 1.5f); }
 
     void setState(Enum_MonsterState next) override {

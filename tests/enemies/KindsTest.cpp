@@ -1,5 +1,6 @@
 #include "battle/field/BaseAttackBarrier.h"
 #include "battle/popups/EndLayer.h"
+#include "battle/scene/MonsterLayer.h"
 #include "enemies/projectiles/BaseMonsterBullet.h"
 #include "tests/support/ArenaTest.h"
 
@@ -136,6 +137,25 @@ TEST_F(Kinds, AKilledBlobSplitsInThreeAndEachExplodesOnce) {
     until([] { return battle().fieldMonsters.empty(); });
     EXPECT_EQ(fenceHp(1), 40);
     EXPECT_TRUE(battle().gameInfo.isWin) << "the last monster went without a death report";
+}
+
+TEST_F(Kinds, AnIceWallThatABlowBurstsCatchesTheBlobButNotItsSplit) {
+    enter({.kinds = {XiaoRuan, XiaoXiaoRuan}});
+    const auto wallAboutToBreak = [] {
+        auto* wall = BaseAttackBarrier::createAttackBarrier(Enum_AttackBarrier::IceBarrier);
+        battle().attackBarriers.emplace_back(battle().monsterLayer->addChildAt({240, 400}, wall));
+        wall->hurt(80);
+    };
+
+    wallAboutToBreak();
+    walker(XiaoXiaoRuan, {240, 430});
+    until([] { return battle().attackBarriers.empty(); });
+    EXPECT_EQ(timesHeard(Sfx::MonsterDeath), 0);
+
+    wallAboutToBreak();
+    strike(walker(XiaoRuan, {240, 430}), 500);
+    until([] { return battle().attackBarriers.empty(); });
+    until([] { return countOnField(XiaoXiaoRuan) == 3; }, 1.5f);
 }
 
 TEST_F(Kinds, TheChariotShellsTheFenceAndLeavesItsDriver) {
