@@ -24,10 +24,18 @@ void RisingSkeleton::setState(Enum_MonsterState next) {
     if (next == Enum_MonsterState::Inactive) state = next;
 }
 
-void RisingSkeleton::hurt(const S_FruitDate& fruit, Enum_BulletState shot, Vec2 direction) {
-    const bool couldRise = !isPile() && lives > 0;
-    BaseMonster::hurt(fruit, shot, direction);
-    if (couldRise && isPile()) sufferFruit(fruit.name);
+void RisingSkeleton::hurt(const S_FruitDate& fruit, Enum_BulletState /*shot*/, Vec2 direction) {
+    if (isDying()) return;
+    hitDirection = direction;
+    if (!loseHp(fruit.attack)) {
+        setState(Enum_MonsterState::Hurt);
+        return sufferFruit(fruit.name);
+    }
+
+    // One that is to rise takes the fruit's effect first and then collapses, so that nothing the effect does to its
+    // body stills the fall.
+    if (!isPile() && lives > 0) sufferFruit(fruit.name);
+    kill(fruit.name, DeathManner::Shot);
 }
 
 void RisingSkeleton::hurt(Enum_PropsName prop) {

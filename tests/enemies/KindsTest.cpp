@@ -2,6 +2,7 @@
 #include "battle/popups/EndLayer.h"
 #include "battle/scene/MonsterLayer.h"
 #include "enemies/projectiles/BaseMonsterBullet.h"
+#include "platform/core/Random.h"
 #include "tests/support/ArenaTest.h"
 
 namespace peach {
@@ -39,6 +40,32 @@ TEST_F(Kinds, ASkeletonRisesOnceAndStronger) {
     EXPECT_LT(skeleton->getY(), 600);
     strike(skeleton, kOverkill);
     EXPECT_TRUE(battle().fieldMonsters.empty());
+}
+
+TEST_F(Kinds, ASkeletonFlinchesBeforeAFruitTakesHold) {
+    enter({.kinds = {DaoLang}});
+    // Its flinch speaks up on one draw in five, and the pear's chill takes the draw after it.
+    const auto speaks = [](float draw) { return draw <= 0.2f; };
+    const auto seedWhere = [&](bool flinchSpeaks) {
+        for (std::int64_t seed = 1;; ++seed) {
+            seedRandom(seed);
+            const float flinch = randomUnit();
+            if (speaks(flinch) == flinchSpeaks && speaks(randomUnit()) != flinchSpeaks) return seed;
+        }
+    };
+    const auto saysOuch = [](const BaseMonster* monster) {
+        return std::ranges::any_of(monster->getChildren(), [](const Ref<Node>& child) {
+            return pictureOf(*child) == "monsterTalk/hurtTalk_2.png";
+        });
+    };
+
+    for (const bool flinchSpeaks : {false, true}) {
+        const auto skeleton = stander(DaoLang, {flinchSpeaks ? 100.f : 380.f, 600});
+        seedRandom(seedWhere(flinchSpeaks));
+        strike(skeleton, 1, Enum_FruitName::Pear);
+        EXPECT_EQ(saysOuch(skeleton), flinchSpeaks);
+        EXPECT_TRUE(skeleton->isHaveBuff(Enum_MonsterBuff::SlowDown));
+    }
 }
 
 TEST_F(Kinds, ASmashedPileStaysDownAndTheMammonLeavesNone) {
