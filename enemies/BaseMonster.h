@@ -159,8 +159,12 @@ protected:
     /// The same without the chill.
     void showHitOf(Enum_FruitName fruit);
 
-    /// A hit that does not stagger. A slowed monster stays blue instead.
+    /// A hit that does not stagger: the body flashes red, starting afresh over a flash that is still running. A slowed
+    /// monster stays blue instead.
     void flashRed();
+
+    /// The same flash, also on a slowed monster, which it leaves white.
+    void flashRedEvenIfSlowed();
 
     /// The same, and perhaps a word about it.
     void shrugOffHit();
@@ -231,6 +235,10 @@ protected:
     Ref<Armature> shieldEffect;
 
 private:
+    /// Whether the flash colours a monster that a slow turns blue before it is over.
+    enum class Tint { UnlessSlowed, Always };
+
+    void flash(Tint when);
     void standStill();
     void walkDown();
     void enterField();

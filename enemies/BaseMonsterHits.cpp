@@ -74,14 +74,22 @@ void BaseMonster::turnToLoot() {
 
 void BaseMonster::flashRed() {
     body->setOpacity(kOpaque);
-    if (isHaveBuff(Enum_MonsterBuff::SlowDown)) return;
+    if (!isHaveBuff(Enum_MonsterBuff::SlowDown)) flash(Tint::UnlessSlowed);
+}
 
-    // A slow that sets in during the flash keeps its colour.
-    const auto tint = [this](Color color) {
-        return call([this, color] {
-            if (!isHaveBuff(Enum_MonsterBuff::SlowDown)) body->setColor(color);
+void BaseMonster::flashRedEvenIfSlowed() {
+    body->setOpacity(kOpaque);
+    flash(Tint::Always);
+}
+
+void BaseMonster::flash(Tint when) {
+    const auto tint = [this, when](Color color) {
+        return call([this, when, color] {
+            if (when == Tint::Always || !isHaveBuff(Enum_MonsterBuff::SlowDown)) body->setColor(color);
         });
     };
+    // A new flash takes the place of one that is still running, so that the two do not beat out of step.
+    body->stopAllActions();
     body->run(repeat(kFlashes,
                      sequence(tint(colors::kRed), delay(kFlashSeconds), tint(colors::kWhite), delay(kFlashSeconds))));
 }

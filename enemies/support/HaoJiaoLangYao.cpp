@@ -15,7 +15,9 @@ void HaoJiaoLangYao::setState(Enum_MonsterState next) {
     if (next == Enum_MonsterState::Attack) {
         state = next;
     } else if (next == Enum_MonsterState::Hurt && isBlowing) {
-        shrugOffHit();
+        // The horn goes on through the flash.
+        talk(Enum_MonsterTalk::Hurt, kSeldom);
+        flashRedEvenIfSlowed();
     } else {
         BaseMonster::setState(next);
         if (next == Enum_MonsterState::Hurt && isInLowerBand()) restartHornClock();

@@ -107,6 +107,16 @@ TEST_F(Kinds, TheHornHurriesEverybodyAndItsWolfNeverReachesTheFence) {
     EXPECT_NEAR(horn->getY(), field::kLowerBandTop, 2);
 }
 
+TEST_F(Kinds, TheHornWolfFlashesRedWhileBlowingEvenWhenSlowed) {
+    const auto horn = marchIn(HaoJiaoLangYao);
+    ASSERT_EQ(horn->getBody()->getMovement(), "skill");
+    horn->setBuff(Enum_MonsterBuff::SlowDown);
+    strike(horn, 1);
+    wait(0.05f);
+    EXPECT_EQ(horn->getBody()->getColor(), colors::kRed);
+    EXPECT_EQ(horn->getBody()->getMovement(), "skill");
+}
+
 TEST_F(Kinds, MonstersAreShieldedUntilTheLastDrumStops) {
     enter({.kinds = {LangYao, ZhanGuNiuMo}, .column = {{toInt(ZhanGuNiuMo), 17, 4}, {toInt(ZhanGuNiuMo), 17, 12}}});
     const auto wolf = stander(LangYao, {240, 400});

@@ -21,6 +21,18 @@ TEST_F(Walkers, AHitStaggersTheWolfButNotTheBoar) {
     EXPECT_EQ(boar->getBody()->getColor(), colors::kWhite);
 }
 
+TEST_F(Walkers, ASecondHitStartsTheFlashAfresh) {
+    enter({.kinds = {ZhuTouGuai}});
+    const auto boar = stander(ZhuTouGuai, {240, 600});
+    strike(boar, 1);
+    wait(0.05f);
+    strike(boar, 1);
+    wait(0.07f);
+    EXPECT_EQ(boar->getBody()->getColor(), colors::kRed);
+    wait(0.05f);
+    EXPECT_EQ(boar->getBody()->getColor(), colors::kWhite);
+}
+
 TEST_F(Walkers, TheGhostFloatsOverTheFenceAndTheOthers) {
     enter({.kinds = {LangYao, YouHun}});
     const auto ghost = walker(YouHun, {240, 260});
