@@ -133,7 +133,7 @@ void BaseMonster::checkBarrier(Enum_MonsterAi mode) {
 
 BaseAttackBarrier* BaseMonster::checkAttackBarrier() const {
     for (BaseAttackBarrier* barrier : battle().attackBarriers | std::views::reverse) {
-        if (getY() > barrier->getY() && !barrier->isBehindFence() && touches(barrier->getHitBox())) return barrier;
+        if (getY() > barrier->getY() && touches(barrier->getHitBox())) return barrier;
     }
     return nullptr;
 }

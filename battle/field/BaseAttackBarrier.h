@@ -2,7 +2,6 @@
 
 #include "battle/field/BaseNode.h"
 #include "battle/field/BoundingBox.h"
-#include "battle/field/Field.h"
 
 namespace peach {
 
@@ -25,10 +24,6 @@ public:
     float getHp() const { return hp; }
     float getMaxHp() const { return maxHp; }
     const Rect& getHitBox() const { return boundingBox.box; }
-
-    /// Whether it stands behind the fence line, sheltered by the fence from blows and falling shots, though its head
-    /// may rise above the line.
-    bool isBehindFence() const { return getY() < field::kFenceLine; }
 
 protected:
     BaseAttackBarrier(Kind ownKind, float fullHp, const Rect& boxOffset);

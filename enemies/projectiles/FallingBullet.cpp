@@ -23,7 +23,7 @@ void FallingBullet::move() {
 
 BaseAttackBarrier* FallingBullet::checkAttackBarrier() const {
     for (BaseAttackBarrier* barrier : battle().attackBarriers) {
-        if (!barrier->isBehindFence() && barrier->getHitBox().contains(getPosition())) return barrier;
+        if (barrier->getHitBox().contains(getPosition())) return barrier;
     }
     return nullptr;
 }

@@ -22,7 +22,7 @@ S_CustomDate BattleTest::levelOf(std::vector<S_CustomMoster> monsters) {
         level.totalScore += GameDateManager::getMonsterDate(monster.id).score;
     }
     level.monsters = std::move(monsters);
-    level.barriers = {{S_CustomBarrier::kTangSeng, -1, 4}};
+    level.barriers = {{S_CustomBarrier::kTangSeng, -3, 4}};
     level.tasks = {{Enum_CustomTask::KillAllMonster}};
     return level;
 }

@@ -57,7 +57,7 @@ COLUMNS = 16
 FIRST_COLUMN = 2  # of a formation's first character
 FIRST_ROW = 17  # the first above the field
 MONK = 101
-MONK_BEHIND_FENCE = (-1, 4)  # high enough that the fruits waiting below hide neither his feet nor his health
+MONK_BEHIND_FENCE = (-3, 4)  # low enough that his hit box lies below every blow and falling shot that the fence stops
 
 
 @dataclass
