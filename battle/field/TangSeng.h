@@ -16,13 +16,18 @@ public:
     void init() override;
     void hurt(int damage) override;
 
+    using Node::setPosition;
+    void setPosition(float x, float y) override;
+
 private:
     void dead() override;
     void stand();
     void talkTimer();
     void onFrameEvent(std::string_view event);
 
+    Ref<Node> figure;  ///< all of him that shows
     Ref<Armature> body;
+    Ref<Node> hpBarFrame;
     Ref<ProgressBar> hpBar;
 };
 
