@@ -21,10 +21,11 @@ struct Rival {
     int skill;  ///< its scores are this many times a board's unit
 };
 
+/// Each wears the head that its name calls to mind: the pilgrims theirs, the others a fruit's or a monster's.
 constexpr Rival kRivals[] = {
-    {"Wukong", 107, 100}, {"Nezha", 108, 82},  {"Erlang", 217, 67}, {"Guanyin", 109, 54},
-    {"Bajie", 215, 43},   {"Wujing", 104, 34}, {"Ao Lie", 103, 26}, {"Chang'e", 212, 19},
-    {"Laozi", 105, 13},   {"Tudi", 206, 8},    {"Muzha", 102, 5},   {"Lingji", 201, 2},
+    {"Wukong", 107, 100}, {"Bajie", 108, 82},  {"Wujing", 109, 67}, {"SlyFox", 212, 54},
+    {"Peachy", 101, 43},  {"BigCub", 213, 34}, {"Bones", 217, 26},  {"Spiky", 105, 19},
+    {"WeeRat", 206, 13},  {"Pearl", 102, 8},   {"Boo", 204, 5},     {"Wolfie", 201, 2},
 };
 
 constexpr int kWeekScoreUnit = 1500;
