@@ -120,6 +120,7 @@ void GameIconLayer::setProps() {
         propPrices[prop]->setVisible(!label->isVisible());
     }
     showStock(*ultimateCount, Enum_PropsName::Mammon);
+    ultimateButton->find("plate")->setVisible(ultimateCount->isVisible());
 }
 
 void GameIconLayer::setMoney() {

@@ -2,6 +2,7 @@
 
 #include "battle/field/BaseAttackBarrier.h"
 #include "battle/field/Fence.h"
+#include "battle/hud/GameIconLayer.h"
 #include "battle/launcher/Gun.h"
 #include "battle/props/DropProp.h"
 #include "battle/props/MammonShow.h"
@@ -92,6 +93,16 @@ TEST_F(Props, TheMammonOfferIsUsedAtOnceAndTurnsTheFieldIntoMoney) {
     until([] { return !has<DropProp>(); });
     EXPECT_EQ(battle().gameInfo.copper / 10 + battle().gameInfo.gold, 3);
     EXPECT_EQ(saved().props[Mammon].count, 0);
+}
+
+TEST_F(Props, TheMammonsCountStandsOnAPlateThatGoesWithIt) {
+    for (const int stock : {2, 0}) {
+        SCOPED_TRACE(stock);
+        battle().userInfo.props[Mammon].count = stock;
+        battle().gameIconLayer->setProps();
+        EXPECT_EQ(isShown("ultimateSkill/num"), stock > 0);
+        EXPECT_EQ(isShown("ultimateSkill/plate"), stock > 0);
+    }
 }
 
 TEST_F(Props, AChestsSpilledCoinsCountOnTopOfItsLabel) {
