@@ -1,5 +1,6 @@
 #include "foundation/ui/BaseScene.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "foundation/data/GameDateManager.h"
@@ -23,6 +24,8 @@ constexpr float kCounterScale = 0.8f;
 constexpr float kPulseGrowth = 1.1f / kCounterScale;
 /// Between the right edge of the widest icon and the add button, with a little to spare on either side.
 constexpr float kCounterRoom = 75;
+/// All the room there is at the top of a pulse, where a long number may not grow as much as a short one.
+constexpr float kPulseRoom = 77;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kGainY = 800;
 constexpr Size kGainGlyph{19, 30};
@@ -116,7 +119,8 @@ void BaseScene::changeEffect(Enum_PropsName counter, int gain) {
     const auto update = [&](TextAtlas& label, int value) {
         label.setNumber(value);
         const float scale = scaleToFit(label, kCounterRoom, kCounterScale);
-        label.run(sequence(scaleTo(scale * kPulseGrowth, kPulseSeconds), scaleTo(scale, kPulseSeconds)));
+        const float peak = std::max(scale, scaleToFit(label, kPulseRoom, scale * kPulseGrowth));
+        label.run(sequence(scaleTo(peak, kPulseSeconds), scaleTo(scale, kPulseSeconds)));
         if (gain > 0) showGain(label, gain);
     };
     if (counter == Enum_PropsName::Copper) update(*copperNum, userInfo.copper);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "foundation/app/LogoScene.h"
@@ -7,6 +9,7 @@
 #include "foundation/app/TapPrompt.h"
 #include "foundation/ui/DialogBox.h"
 #include "foundation/ui/ShowTipsLayer.h"
+#include "platform/animation/Armature.h"
 #include "platform/scene/Stage.h"
 #include "tests/support/GameTest.h"
 #include "tools/stub-server/StubServer.h"
@@ -113,6 +116,38 @@ TEST_F(Screens, PowerThatHasGrownBackIsCreditedOnce) {
     wait(1);
     EXPECT_EQ(text("powerBackground/num"), "21");
     EXPECT_EQ(text("allMinute"), "45");
+}
+
+TEST_F(Screens, ACounterPulsesWithoutRunningIntoItsIconOrItsAddButton) {
+    const auto onScreen = [](const Node& node) {
+        return node.getParent()->getWorldTransform().apply(node.getBoundingBox());
+    };
+    for (const int copper : {1000, 8'888'888}) {
+        SCOPED_TRACE(copper);
+        S_UserInfo user = profile();
+        user.copper = copper;
+        data().setUserInfo(user);
+        BareScreen* screen = open(make<BareScreen>());
+        const Node& number = *find("copperBackground/num");
+        const auto& pieces = find("copperBackground")->getChildren();
+        const auto icon = std::ranges::find_if(
+            pieces, [](const Node* piece) { return dynamic_cast<const Armature*>(piece) != nullptr; });
+        ASSERT_NE(icon, pieces.end());
+        const Rect iconBox = onScreen(**icon);
+        const Rect addBox = onScreen(*find("copperBackground/add"));
+
+        screen->changeEffect(Enum_PropsName::Copper, 0);
+        float peak = 0;
+        for (int step = 0; step < 14; ++step) {
+            wait(0.05f);
+            peak = std::max(peak, number.getScale().x);
+            EXPECT_GT(onScreen(number).left(), iconBox.right());
+            EXPECT_LT(onScreen(number).right(), addBox.left());
+        }
+        if (copper == 1000) {
+            EXPECT_NEAR(peak, 1.1f, 0.01f) << "a short number pulses in full";
+        }
+    }
 }
 
 TEST_F(Screens, ARefillCostsFiftyGoldAndMayPassThirty) {
