@@ -1,11 +1,13 @@
 #include "foundation/data/SaveAndLoad.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/data/Avatar.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Power.h"
 #include "foundation/data/Tool.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace peach {
@@ -57,7 +59,16 @@ SaveAndLoad::Batch::~Batch() {
 }
 
 SaveAndLoad::SaveAndLoad() {
-    if (!store.getBool(kFirstRunMarker)) writeFirstRunDefaults();
+    if (store.getBool(kFirstRunMarker)) return;
+    if (!holdsProfile()) {
+        writeFirstRunDefaults();
+        return;
+    }
+    // Writing a new player over it would lose the player's progress for good at the next save.
+    Log::warning("The save file holds a profile, but its mark " + std::string(kFirstRunMarker) +
+                 " is missing or damaged; the profile is kept and the mark mended");
+    const Batch batch(*this);
+    store.set(kFirstRunMarker, true);
 }
 
 int SaveAndLoad::loadInt(Enum_SaveName key) const {
@@ -75,6 +86,19 @@ std::string SaveAndLoad::loadString(Enum_SaveName key) const {
 void SaveAndLoad::write(Enum_SaveName key, KeyValueStore::Value value) {
     const Batch batch(*this);
     store.set(keyText(key), std::move(value));
+}
+
+bool SaveAndLoad::holdsProfile() const {
+    const auto holds = [this](Enum_SaveName key) { return store.getValues().contains(keyText(key)); };
+    const auto holdsFirst = [&](const auto& firstValue) { return holds(firstValue.first); };
+    const auto holdsFruit = [&](Enum_FruitName fruit) {
+        return holds(save_key::fruitCount(fruit)) || holds(save_key::fruitUnlocked(fruit)) ||
+               holds(save_key::fruitLevel(fruit));
+    };
+    return holds(Nickname) || holds(FirstRunTime) || std::ranges::any_of(kFirstNumbers, holdsFirst) ||
+           std::ranges::any_of(kFirstFlags, holdsFirst) ||
+           std::ranges::any_of(save_key::kSavedMonsters, holds, save_key::monsterSeen) ||
+           std::ranges::any_of(save_key::kSavedFruits, holdsFruit);
 }
 
 void SaveAndLoad::writeFirstRunDefaults() {

@@ -55,6 +55,29 @@ TEST_F(Profile, TheFirstStartWritesANewPlayerInOneFlush) {
     EXPECT_EQ(user.pvpRank, -1);
 }
 
+TEST_F(Profile, AProfileWhoseMarkIsLostOrDamagedIsKeptAndTheMarkMended) {
+    for (const std::string_view mark : {"", R"("isHaveSaveFileXml": 1, )", R"("isHaveSaveFileXml": "true", )"}) {
+        SCOPED_TRACE(mark);
+        std::ofstream(saveFile()) << "{" << mark << R"("1": 123456, "300": 42, "5": "Wukong", "200101": 77})";
+        logged.clear();
+        restart();
+
+        const S_UserInfo user = data().getUserInfo();
+        EXPECT_EQ(user.copper, 123456);
+        EXPECT_EQ(user.furthestCustom, 42);
+        EXPECT_EQ(user.nickname, "Wukong");
+        EXPECT_EQ(user.fruits.at(Enum_FruitName::Pear).count, 77);
+        EXPECT_EQ(store().getValues().size(), 5);
+        EXPECT_TRUE(store().getBool("isHaveSaveFileXml"));
+        EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("isHaveSaveFileXml")).Times(1));
+
+        logged.clear();
+        restart();
+        EXPECT_EQ(data().getUserInfo().copper, 123456);
+        EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("isHaveSaveFileXml"))));
+    }
+}
+
 TEST_F(Profile, EachChangeGoesToItsOwnKeyAndNowhereElse) {
     using User = S_UserInfo;
     const std::pair<void (*)(User&), Values> cases[] = {
