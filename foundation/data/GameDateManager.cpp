@@ -18,7 +18,7 @@ using Key = Enum_SaveName;
 template <class Record>
 struct SavedField {
     Key key;
-    std::variant<int Record::*, bool Record::*, std::string Record::*> member;
+    std::variant<int Record::*, std::int64_t Record::*, bool Record::*, std::string Record::*> member;
 };
 
 constexpr SavedField<S_UserInfo> kMoneyFields[] = {
@@ -77,6 +77,10 @@ void load(Key key, int& value) {
     value = saves().loadInt(key);
 }
 
+void load(Key key, std::int64_t& value) {
+    value = saves().loadInt64(key);
+}
+
 void load(Key key, bool& value) {
     value = saves().loadBool(key);
 }
@@ -129,7 +133,7 @@ GameDateManager::GameDateManager()
       survivalSummons(ReadJson::getInstance().readSurvivalSummon()),
       formations(ReadJson::getInstance().readFormation()) {
     // Before the save file is first touched, which draws a new player's nickname.
-    seedRandom(std::int64_t{GetRandomGoods::getSystemSecond()} * 1000);
+    seedRandom(GetRandomGoods::getSystemSecond() * 1000);
     initGuideInfo();
 }
 

@@ -97,8 +97,8 @@ std::tm GetRandomGoods::getSystemTime() {
     return local;
 }
 
-int GetRandomGoods::getSystemSecond() {
-    return static_cast<int>(sinceEpoch<std::chrono::seconds>());
+std::int64_t GetRandomGoods::getSystemSecond() {
+    return sinceEpoch<std::chrono::seconds>();
 }
 
 int GetRandomGoods::getLocalTime() {

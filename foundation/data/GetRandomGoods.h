@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -38,8 +39,8 @@ public:
     /// The local calendar time.
     static std::tm getSystemTime();
 
-    /// Seconds since the epoch.
-    static int getSystemSecond();
+    /// Seconds since the epoch, which outgrow 32 bits in 2038.
+    static std::int64_t getSystemSecond();
 
     /// Milliseconds that wrap round: only the difference of two nearby readings means anything.
     static int getLocalTime();

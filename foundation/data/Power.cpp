@@ -1,8 +1,8 @@
 #include "foundation/data/Power.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/UserInfo.h"
 
 namespace peach::power {
@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 
-std::int64_t secondsGrown(const S_UserInfo& user, int now) {
-    return std::max<std::int64_t>(std::int64_t{now} - user.powerTime, 0);
+std::int64_t secondsGrown(const S_UserInfo& user, std::int64_t now) {
+    return std::max<std::int64_t>(saturatingSubtract(now, user.powerTime), 0);
 }
 
 int missingPoints(const S_UserInfo& user) {
@@ -24,20 +24,21 @@ bool isFull(const S_UserInfo& user) {
     return user.power >= kFull;
 }
 
-void regenerate(S_UserInfo& user, int now) {
-    const int points = std::min(static_cast<int>(secondsGrown(user, now) / kSecondsPerPoint), missingPoints(user));
+void regenerate(S_UserInfo& user, std::int64_t now) {
+    const auto points =
+        static_cast<int>(std::min<std::int64_t>(secondsGrown(user, now) / kSecondsPerPoint, missingPoints(user)));
     user.power += points;
     user.powerTime += points * kSecondsPerPoint;
 }
 
-bool change(S_UserInfo& user, int amount, int now) {
+bool change(S_UserInfo& user, int amount, std::int64_t now) {
     if (amount == 0 || (amount < 0 && user.power < -amount)) return false;
     user.power += amount;
     user.powerTime = now;
     return true;
 }
 
-Countdown countdown(const S_UserInfo& user, int now) {
+Countdown countdown(const S_UserInfo& user, std::int64_t now) {
     if (isFull(user)) return {};
     const int next = kSecondsPerPoint - static_cast<int>(secondsGrown(user, now) % kSecondsPerPoint);
     const int all = next + (missingPoints(user) - 1) * kSecondsPerPoint;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Power is spent to start a battle and grows back by itself. Times are seconds since the epoch.
 
 namespace peach {
@@ -26,13 +28,13 @@ bool isFull(const S_UserInfo& user);
 
 /// Credits the points that have grown by `now` and moves the power time on by as much, so that any number of screens
 /// may do this to one record, at any time. A clock that was set back credits nothing and takes nothing.
-void regenerate(S_UserInfo& user, int now);
+void regenerate(S_UserInfo& user, std::int64_t now);
 
 /// Spends or adds power and starts the next point afresh. Refuses a change of 0 and a spend that can't be afforded.
-bool change(S_UserInfo& user, int amount, int now);
+bool change(S_UserInfo& user, int amount, std::int64_t now);
 
 /// For a record that was regenerated at `now`.
-Countdown countdown(const S_UserInfo& user, int now);
+Countdown countdown(const S_UserInfo& user, std::int64_t now);
 
 }  // namespace power
 }  // namespace peach

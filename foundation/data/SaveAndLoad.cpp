@@ -75,6 +75,10 @@ int SaveAndLoad::loadInt(Enum_SaveName key) const {
     return store.getInt(keyText(key));
 }
 
+std::int64_t SaveAndLoad::loadInt64(Enum_SaveName key) const {
+    return store.getInt64(keyText(key));
+}
+
 bool SaveAndLoad::loadBool(Enum_SaveName key) const {
     return store.getBool(keyText(key));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/data/SaveKeys.h"
@@ -25,11 +26,13 @@ public:
         SaveAndLoad& saves;
     };
 
-    void save(Enum_SaveName key, int value) { write(key, value); }
+    void save(Enum_SaveName key, int value) { write(key, std::int64_t{value}); }
+    void save(Enum_SaveName key, std::int64_t value) { write(key, value); }
     void save(Enum_SaveName key, const std::string& value) { write(key, value); }
     void saveBool(Enum_SaveName key, bool value) { write(key, value); }
 
     int loadInt(Enum_SaveName key) const;
+    std::int64_t loadInt64(Enum_SaveName key) const;
     bool loadBool(Enum_SaveName key) const;
     std::string loadString(Enum_SaveName key) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ struct S_UserInfo {
     int copper = 0;
     int gold = 0;
     int power = 0;
-    int powerTime = 0;  ///< when the next point of power began to grow, in seconds since the epoch
+    std::int64_t powerTime = 0;  ///< when the next point of power began to grow, in seconds since the epoch
     int fruitSlots = 0;
     std::map<Enum_FruitName, S_FruitInfo> fruits;
     std::map<Enum_PropsName, S_PropsInfo> props;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/data/Power.h"
 #include "foundation/data/UserInfo.h"
 #include "foundation/ui/BaseLayer.h"
@@ -59,7 +61,7 @@ private:
 
     Widget* topPanel = nullptr;
     Widget* powerInfo = nullptr;
-    int clockSecond = 0;
+    std::int64_t clockSecond = 0;
     int powerHeldBack = 0;
     bool isAskingToQuit = false;
 };

@@ -112,13 +112,13 @@ void PlayerInfoLayer::checkRecorver() {
 }
 
 void PlayerInfoLayer::recorverPower() {
-    const int now = GetRandomGoods::getSystemSecond();
+    const std::int64_t now = GetRandomGoods::getSystemSecond();
     power::regenerate(*userInfo, now);
     if (power::isFull(*userInfo)) unschedule(&PlayerInfoLayer::recorverPower);
     updataPower(now);
 }
 
-void PlayerInfoLayer::updataPower(int now) {
+void PlayerInfoLayer::updataPower(std::int64_t now) {
     profilePage->find<TextAtlas>("curPower")->setNumber(userInfo->power);
     showPowerCountdown(*profilePage, power::countdown(*userInfo, now));
 }

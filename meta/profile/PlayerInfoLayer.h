@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -34,7 +35,7 @@ private:
     // The power panel.
     void checkRecorver();
     void recorverPower();
-    void updataPower(int now);
+    void updataPower(std::int64_t now);
 
     // The picker of heads.
     void setUpPicker();

@@ -31,9 +31,9 @@ public:
     /// The reader's hook. A number beyond the range of a double reads as 0.
     bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
         const char* end = digits + length;
-        int whole = 0;
+        std::int64_t whole = 0;
         const auto [stop, error] = std::from_chars(digits, end, whole);
-        if (error == std::errc{} && stop == end) return Int(whole);
+        if (error == std::errc{} && stop == end) return Int64(whole);
 
         double number = 0;
         std::from_chars(digits, end, number);
@@ -97,8 +97,16 @@ bool Json::isInt() const {
     return view(value).IsInt();
 }
 
+bool Json::isInt64() const {
+    return view(value).IsInt64();
+}
+
 int Json::asInt(int fallback) const {
     return isInt() ? view(value).GetInt() : fallback;
+}
+
+std::int64_t Json::asInt64(std::int64_t fallback) const {
+    return isInt64() ? view(value).GetInt64() : fallback;
 }
 
 float Json::asFloat(float fallback) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -37,8 +38,11 @@ public:
     bool isNumber() const;
     /// A number without a fraction that fits an `int`.
     bool isInt() const;
+    /// A number without a fraction that fits 64 bits.
+    bool isInt64() const;
 
     int asInt(int fallback = 0) const;
+    std::int64_t asInt64(std::int64_t fallback = 0) const;
     float asFloat(float fallback = 0) const;
     double asDouble(double fallback = 0) const;
     bool asBool(bool fallback = false) const;

@@ -65,6 +65,10 @@ JsonWriter& JsonWriter::value(int number) {
     return write([&](auto& writer) { writer.Int(number); });
 }
 
+JsonWriter& JsonWriter::value(std::int64_t number) {
+    return write([&](auto& writer) { writer.Int64(number); });
+}
+
 JsonWriter& JsonWriter::value(double number) {
     return write([&](auto& writer) { std::isfinite(number) ? writer.Double(number) : writer.Null(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ public:
 
     JsonWriter& value(bool flag);
     JsonWriter& value(int number);
+    JsonWriter& value(std::int64_t number);
     /// To three decimal places; null when it is not finite.
     JsonWriter& value(double number);
     JsonWriter& value(std::string_view text);

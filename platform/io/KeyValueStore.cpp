@@ -1,5 +1,7 @@
 #include "platform/io/KeyValueStore.h"
 
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -38,8 +40,8 @@ std::optional<KeyValueStore::Values> deserialize(std::string_view text) {
 
     KeyValueStore::Values values;
     for (const auto& [key, value] : json.members()) {
-        if (value.isInt()) {
-            values.emplace(key, value.asInt());
+        if (value.isInt64()) {
+            values.emplace(key, value.asInt64());
         } else if (value.isBool()) {
             values.emplace(key, value.asBool());
         } else if (value.isString()) {
@@ -103,6 +105,11 @@ void KeyValueStore::load() {
     }
     values = std::move(stored).value_or(Values{});
     flush();
+}
+
+int KeyValueStore::getInt(std::string_view key) const {
+    const std::int64_t number = getInt64(key);
+    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
 }
 
 void KeyValueStore::set(std::string_view key, Value value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,7 +17,8 @@ namespace peach {
 /// Until a folder is opened the values live in memory only.
 class KeyValueStore final : public Singleton<KeyValueStore> {
 public:
-    using Value = std::variant<int, bool, std::string>;
+    /// Whole numbers are kept in 64 bits, so that a time in seconds never wraps.
+    using Value = std::variant<std::int64_t, bool, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// Gives values whose flush failed a last chance.
@@ -30,8 +32,10 @@ public:
     const std::filesystem::path& getFolder() const { return folder; }
     const Values& getValues() const { return values; }
 
-    // A key that is absent, or holds another type, reads as 0, false or the empty text.
-    int getInt(std::string_view key) const { return get<int>(key); }
+    // A key that is absent, or holds another type, reads as 0, false or the empty text. A number that does not fit an
+    // `int` is of another type for `getInt`.
+    int getInt(std::string_view key) const;
+    std::int64_t getInt64(std::string_view key) const { return get<std::int64_t>(key); }
     bool getBool(std::string_view key) const { return get<bool>(key); }
     std::string getString(std::string_view key) const { return get<std::string>(key); }
 

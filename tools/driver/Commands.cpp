@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "platform/io/KeyValueStore.h"
 #include "platform/scene/Stage.h"
@@ -24,7 +25,7 @@ Answer failUnless(bool succeeded, std::string reason) {
 
 KeyValueStore::Value toStoreValue(std::string_view text) {
     if (text == "true" || text == "false") return text == "true";
-    int number = 0;
+    std::int64_t number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error == std::errc() && end == text.end()) return number;
     return std::string(text);

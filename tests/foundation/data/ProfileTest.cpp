@@ -1,5 +1,6 @@
 #include "foundation/data/GameDateManager.h"
 #include "platform/core/WallClock.h"
+#include "platform/io/Files.h"
 #include "tests/support/SandboxTest.h"
 
 namespace peach {
@@ -76,6 +77,19 @@ TEST_F(Profile, AProfileWhoseMarkIsLostOrDamagedIsKeptAndTheMarkMended) {
         EXPECT_EQ(data().getUserInfo().copper, 123456);
         EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("isHaveSaveFileXml"))));
     }
+}
+
+TEST_F(Profile, ATimeAfter2038IsKeptWhole) {
+    constexpr std::int64_t kIn2040 = 2'208'988'800;
+    WallClock::getInstance().set(std::chrono::system_clock::from_time_t(kIn2040));
+    S_UserInfo user = data().getUserInfo();
+    user.powerTime = kIn2040 + 7;
+    data().setUserInfo(user);
+    restart();
+
+    EXPECT_EQ(data().getUserInfo().powerTime, kIn2040 + 7);
+    EXPECT_EQ(store().getInt64("603"), kIn2040);
+    EXPECT_THAT(readFile(saveFile()), testing::Optional(testing::HasSubstr(R"("604": 2208988807)")));
 }
 
 TEST_F(Profile, EachChangeGoesToItsOwnKeyAndNowhereElse) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "foundation/data/GameDateManager.h"
@@ -12,12 +13,14 @@ namespace {
 
 using testing::FieldsAre;
 
-constexpr int kNow = 1'700'000'000;
+constexpr std::int64_t kNow = 1'700'000'000;
+/// New Year's Day of 2040, when the seconds since the epoch no longer fit 32 bits.
+constexpr std::int64_t kIn2040 = 2'208'988'800;
 
-S_UserInfo withPower(int points, int secondsAgo) {
+S_UserInfo withPower(int points, std::int64_t secondsAgo, std::int64_t now = kNow) {
     S_UserInfo user;
     user.power = points;
-    user.powerTime = kNow - secondsAgo;
+    user.powerTime = now - secondsAgo;
     return user;
 }
 
@@ -35,13 +38,21 @@ TEST(Power, GrowsAPointEveryFiveMinutesHoweverOftenItIsCredited) {
         {3, kNow, 30, {}},
         {55, 9000, 55, {}},
     };
-    for (const Case& expected : cases) {
-        S_UserInfo user = withPower(expected.power, expected.secondsAgo);
-        power::regenerate(user, kNow);
-        power::regenerate(user, kNow);
-        EXPECT_EQ(user.power, expected.grown) << expected.secondsAgo;
-        EXPECT_EQ(power::countdown(user, kNow), expected.countdown) << expected.secondsAgo;
+    for (const std::int64_t now : {kNow, kIn2040}) {
+        for (const Case& expected : cases) {
+            S_UserInfo user = withPower(expected.power, expected.secondsAgo, now);
+            power::regenerate(user, now);
+            power::regenerate(user, now);
+            EXPECT_EQ(user.power, expected.grown) << now << ' ' << expected.secondsAgo;
+            EXPECT_EQ(power::countdown(user, now), expected.countdown) << now << ' ' << expected.secondsAgo;
+        }
     }
+
+    // A save file may hold any time at all.
+    S_UserInfo user = withPower(3, 0);
+    user.powerTime = std::numeric_limits<std::int64_t>::min();
+    power::regenerate(user, kNow);
+    EXPECT_EQ(user.power, 30);
 }
 
 TEST(Power, AChangeRestartsTheClockUnlessItIsRefused) {

@@ -36,7 +36,7 @@ protected:
     BareScreen* openWith(int power, int secondsSincePowerChanged, int gold = 0) {
         S_UserInfo user = profile();
         user.power = power;
-        user.powerTime = static_cast<int>(kStartTime) - secondsSincePowerChanged;
+        user.powerTime = kStartTime - secondsSincePowerChanged;
         user.gold = gold;
         data().setUserInfo(user);
         return open(make<BareScreen>());

@@ -51,12 +51,14 @@ protected:
 };
 
 TEST_F(Store, KeepsEachTypeAcrossARestart) {
-    const KeyValueStore::Values values{{"1", -5}, {"8", true}, {"5", "悟空 \"\n"}};
+    const KeyValueStore::Values values{{"1", -5}, {"8", true}, {"5", "悟空 \"\n"}, {"604", 2'208'988'807}};
     for (const auto& [key, value] : values) store().set(key, value);
     ASSERT_TRUE(store().flush());
     restart();
 
     EXPECT_EQ(store().getValues(), values);
+    EXPECT_EQ(store().getInt64("604"), 2'208'988'807);
+    EXPECT_EQ(store().getInt("604"), 0);
     EXPECT_EQ(store().getInt("8"), 0);
     EXPECT_EQ(store().getString("absent"), "");
 }
