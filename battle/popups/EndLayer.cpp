@@ -10,6 +10,7 @@
 #include "battle/scene/MonsterLayer.h"
 #include "battle/state/GamingDate.h"
 #include "battle/state/Results.h"
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/GuideInfo.h"
@@ -90,7 +91,7 @@ void EndLayer::calcGameScore() {
 void EndLayer::saveUserInfo() {
     if (gameInfo->isWin) {
         const int power = powerForStars(userInfo->custom(userInfo->currentCustom).stars, stars);
-        userInfo->power += power;
+        addTo(userInfo->power, power);
         userInfo->powerTime = GetRandomGoods::getSystemSecond();
         gameData().setReturnPower(power);
         gameData().setLockCustom(recordWin(*userInfo, score, stars));

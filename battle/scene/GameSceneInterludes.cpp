@@ -13,6 +13,7 @@
 #include "battle/scene/UnlockShow.h"
 #include "battle/state/GamingDate.h"
 #include "enemies/bosses/YinJiao.h"
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
@@ -148,7 +149,7 @@ void GameScene::buyCallBack(Enum_PayName offer) {
     }
     if (offer == Enum_PayName::PineappleUnlock) {
         player.fruits[Enum_FruitName::Pineapple].count = kGrantedPineapples;
-        player.gold += kGoldWithPineapples;
+        addTo(player.gold, kGoldWithPineapples);
         gameIconLayer->setMoney();
         gunLayer->showAmmo();
         gunLayer->pressFruitButton(Enum_FruitName::Peach);

@@ -33,7 +33,7 @@ void regenerate(S_UserInfo& user, std::int64_t now) {
 
 bool change(S_UserInfo& user, int amount, std::int64_t now) {
     if (amount == 0 || (amount < 0 && user.power < -amount)) return false;
-    user.power += amount;
+    addTo(user.power, amount);
     user.powerTime = now;
     return true;
 }

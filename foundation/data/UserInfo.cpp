@@ -1,5 +1,7 @@
 #include "foundation/data/UserInfo.h"
 
+#include "foundation/data/Amounts.h"
+
 namespace peach {
 
 float S_UserInfo::bonusCount(Enum_Bonuses bonus) const {
@@ -15,11 +17,11 @@ const S_CustomInfo& S_UserInfo::custom(int level) const {
 
 void S_UserInfo::credit(Enum_PropsName goods, int amount) {
     if (goods == Enum_PropsName::Copper) {
-        copper += amount;
+        addTo(copper, amount);
     } else if (goods == Enum_PropsName::Gold) {
-        gold += amount;
+        addTo(gold, amount);
     } else if (isBattleProp(goods)) {
-        props[goods] = {goods, props[goods].count + amount};
+        props[goods] = {goods, saturatingAdd(props[goods].count, amount)};
     }
 }
 

@@ -3,6 +3,7 @@
 
 // The fruit selection's card, with the ammunition and the offers on it.
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
@@ -120,7 +121,7 @@ void SelectFruitScene::touchBuyFriut(int packSize) {
     if (pack.price > userInfo.copper) return openOffer<GoldGiftLayer>(*this, userInfo);
 
     int& ammo = userInfo.fruits[shownFruit].count;
-    ammo = std::min(ammo + pack.amount, kMostAmmo);
+    ammo = std::min(saturatingAdd(ammo, pack.amount), kMostAmmo);
     userInfo.copper -= pack.price;
     saveUserInfo();
     changeEffect(Enum_PropsName::Copper, -pack.price);
@@ -162,8 +163,8 @@ void SelectFruitScene::grantPineapple() {
     analyticsEvent(Enum_AnalyticsId::PineappleUnlock);
     S_FruitInfo& pineapple = userInfo.fruits[Enum_FruitName::Pineapple];
     pineapple.unlocked = true;
-    pineapple.count += kPineappleAmmo;
-    userInfo.gold += kPineappleGold;
+    addTo(pineapple.count, kPineappleAmmo);
+    addTo(userInfo.gold, kPineappleGold);
     saveUserInfo();
 
     S_GuideInfo guide = GameDateManager::getInstance().getGuideInfo();

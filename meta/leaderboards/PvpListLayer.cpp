@@ -1,5 +1,6 @@
 #include "meta/leaderboards/PvpListLayer.h"
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
@@ -134,8 +135,8 @@ int PvpListLayer::getCSNum() const {
 }
 
 void PvpListLayer::getRewardLayer() {
-    userInfo->copper += getCopperNum();
-    userInfo->gold += getGoldNum();
+    addTo(userInfo->copper, getCopperNum());
+    addTo(userInfo->gold, getGoldNum());
     userInfo->credit(Enum_PropsName::Mammon, getCSNum());
     userInfo->rewardedWeek = weekNum;
 

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
@@ -87,7 +88,7 @@ void RankListLayer::showRows(const Json& data) {
 }
 
 void RankListLayer::grantFirstViewGift() {
-    rankUser->copper += kFirstViewCopper;
+    addTo(rankUser->copper, kFirstViewCopper);
     rankUser->rankTipShown = true;
     GameDateManager::getInstance().setUserInfo(*rankUser);
 

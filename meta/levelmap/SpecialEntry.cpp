@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/data/Amounts.h"
+
 namespace peach::special_entry {
 namespace {
 
@@ -35,7 +37,7 @@ Payment pay(S_UserInfo& user) {
         return Payment::Free;
     }
     if (user.gold < user.trialPrice) return Payment::Unaffordable;
-    user.gold -= user.trialPrice;
+    takeFrom(user.gold, user.trialPrice);
     user.trialPrice = priceAfter(user.trialPrice);
     return Payment::Gold;
 }

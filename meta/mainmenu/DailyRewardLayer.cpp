@@ -1,5 +1,6 @@
 #include "meta/mainmenu/DailyRewardLayer.h"
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/NewDay.h"
@@ -83,8 +84,8 @@ void DailyRewardLayer::touchVipReceive() {
 void DailyRewardLayer::receiveAnimation(streak::Reward reward) {
     panel->removeFromParent();
     panel = nullptr;
-    userInfo->copper += reward.copper;
-    userInfo->gold += reward.gold;
+    addTo(userInfo->copper, reward.copper);
+    addTo(userInfo->gold, reward.gold);
     GameDateManager::getInstance().setUserInfo(*userInfo);
 
     addArmatureAt(kBannerPlace, make<Armature>("congratulationsAnimation", "congratulation"), this);

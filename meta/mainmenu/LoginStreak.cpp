@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/data/Amounts.h"
+
 namespace peach::streak {
 namespace {
 
@@ -24,14 +26,16 @@ constexpr std::array<Day, kLongest> kDays{{
 }};
 
 bool followsLastLogin(const S_UserInfo& user, const std::tm& today) {
-    if (today.tm_year == user.lastLoginYear) return today.tm_yday == user.lastLoginDay + 1;
+    if (today.tm_year == user.lastLoginYear) return today.tm_yday - 1 == user.lastLoginDay;
     return today.tm_yday == 0 && user.lastLoginDay >= kLastDayOfCommonYear;
 }
 
 }  // namespace
 
 void countLogin(S_UserInfo& user, const std::tm& today) {
-    if (today.tm_year >= user.lastLoginYear) user.loginDays = followsLastLogin(user, today) ? user.loginDays + 1 : 1;
+    if (today.tm_year >= user.lastLoginYear) {
+        user.loginDays = followsLastLogin(user, today) ? saturatingAdd(user.loginDays, 1) : 1;
+    }
     user.loginDays = std::min(user.loginDays, kLongest);
     user.lastLoginYear = today.tm_year;
     user.lastLoginDay = today.tm_yday;

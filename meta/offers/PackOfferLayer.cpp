@@ -1,5 +1,6 @@
 #include "meta/offers/PackOfferLayer.h"
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Power.h"
@@ -34,8 +35,8 @@ void PackOfferLayer::initLayer(S_UserInfo& user, Callback onSuccess, Callback on
 void PackOfferLayer::buyCallBack(Enum_PayName offer) {
     if (offer != pack.name) return;
     analyticsEvent(pack.event);
-    userInfo->copper += pack.copper;
-    userInfo->gold += pack.gold;
+    addTo(userInfo->copper, pack.copper);
+    addTo(userInfo->gold, pack.gold);
     power::change(*userInfo, pack.power, GetRandomGoods::getSystemSecond());
     grantExtras(*userInfo);
 

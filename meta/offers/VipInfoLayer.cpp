@@ -1,5 +1,6 @@
 #include "meta/offers/VipInfoLayer.h"
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/ShieldLayer.h"
@@ -37,8 +38,8 @@ void VipInfoLayer::buyCallBack(Enum_PayName offer) {
     playSound(Sfx::ButtonClick);
     userInfo->vip = true;
     userInfo->freeGoldShake = true;
-    userInfo->freeTrialTimes += kFreeTrials;
-    userInfo->gold += kGold;
+    addTo(userInfo->freeTrialTimes, kFreeTrials);
+    addTo(userInfo->gold, kGold);
     GameDateManager::getInstance().setUserInfo(*userInfo);
     refreshVip();
     successCallback();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
@@ -42,7 +43,7 @@ int totalStars(const S_UserInfo& user) {
     int stars = 0;
     for (const auto& [level, record] : user.customs) {
         if (record.stars == 0) break;
-        stars += record.stars;
+        addTo(stars, record.stars);
     }
     return stars;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/data/Amounts.h"
 #include "foundation/data/Tool.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/Routes.h"
@@ -147,7 +148,7 @@ void ShopScene::buyCallBack(Enum_PayName offer) {
     if (pack == kGoldPacks.end()) return;
 
     const int gold = userInfo.vip ? pack->goldForVip : pack->gold;
-    userInfo.gold += gold;
+    addTo(userInfo.gold, gold);
     changeEffect(Enum_PropsName::Gold, gold);
     analyticsEvent(pack->event);
     finishPurchase();

@@ -1,6 +1,7 @@
 #include "special/common/SpecialEndLayer.h"
 
 #include "battle/state/Results.h"
+#include "foundation/data/Amounts.h"
 #include "foundation/data/GameDateManager.h"
 #include "platform/scene/Notifications.h"
 #include "platform/widgets/Widget.h"
@@ -61,7 +62,7 @@ void SpecialEndLayer::calcGameScore() {
 void SpecialEndLayer::saveUserInfo() {
     if (prize.fruitRaised) userInfo->fruits[prize.fruit].level = prize.starIndex;
     const bool wasFurthest = recordWin(*userInfo, score, stars);
-    if (wasFurthest) ++userInfo->freeTrialTimes;
+    if (wasFurthest) addTo(userInfo->freeTrialTimes, 1);
 
     auto& data = GameDateManager::getInstance();
     data.setLockCustom(wasFurthest);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "foundation/data/Tool.h"
@@ -206,6 +208,12 @@ TEST(SpecialEntryTest, FreeEntriesGoFirstAndThenThePriceRises) {
         special_entry::pay(user);
         EXPECT_EQ(user.gold, goldLeft);
     }
+
+    // The price that a damaged save holds can't turn the purse round.
+    user.trialPrice = -1;
+    user.gold = std::numeric_limits<int>::max();
+    special_entry::pay(user);
+    EXPECT_EQ(user.gold, std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelMapTest, TheShopAndTheMoneyTreeLeadBackToTheMap) {

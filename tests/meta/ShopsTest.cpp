@@ -1,3 +1,7 @@
+#include <limits>
+#include <ranges>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "battle/scene/LoadingGameScene.h"
@@ -113,6 +117,30 @@ TEST_F(Shop, AnIronFenceThatCameByTheTopBarIsNotSoldAgain) {
     press("itemFrame6");
     screenshot("shop-fence-owned");
     EXPECT_EQ(saved().gold, 100 + 528);
+}
+
+TEST_F(Spending, TheLargestAmountsStayThereThroughAPurchaseAndAReward) {
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    player.copper = player.gold = player.power = kMost;
+    for (S_PropsInfo& stock : std::views::values(player.props)) stock.count = kMost;
+    player.freeGoldShake = true;
+    const auto expectTopPurse = [] {
+        const S_UserInfo after = saved();
+        EXPECT_EQ(std::tuple(after.copper, after.gold, after.power), std::tuple(kMost, kMost, kMost));
+        for (const S_PropsInfo& stock : std::views::values(after.props)) EXPECT_EQ(stock.count, kMost);
+    };
+
+    visit([] { return ShopScene::createScene(Enum_Jump_Scene::ShopFromMain); });
+    press("buyBtn");
+    press("itemFrame2");
+    wait(1);
+    screenshot("shop-largest-amounts");
+    expectTopPurse();
+
+    visit([] { return MoneyTreeScene::createScene(Enum_Jump_Scene::MoneyTreeFromMain); });
+    press("goldBtn");
+    wait(2);
+    expectTopPurse();
 }
 
 using FruitSelection = Spending;
