@@ -1,12 +1,15 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include <SDL.h>
 
+#include "platform/audio/Mp3Frames.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
+#include "platform/io/Files.h"
 
 namespace peach {
 namespace {
@@ -29,6 +32,16 @@ auto* loadOnce(auto& cache, std::string_view file, auto load) {
         if (!found->second) Log::malformed(file, Mix_GetError());
     }
     return found->second.get();
+}
+
+/// SDL_mixer plays an MP3 that is cut short or garbled as far as it can, as if it were whole.
+Mix_Music* loadTune(const char* path) {
+    const auto bytes = std::string_view(path).ends_with(".mp3") ? readFile(path) : std::nullopt;
+    if (const auto fault = bytes ? mp3::findFault(*bytes) : std::nullopt) {
+        Mix_SetError("%s", fault->c_str());
+        return nullptr;
+    }
+    return Mix_LoadMUS(path);
 }
 
 /// Whether the channel holds a voice of the effect, paused or not.
@@ -81,7 +94,7 @@ void Mixer::stopEffect(EffectHandle handle) {
 }
 
 Mix_Music* Mixer::loadMusic(std::string_view file) {
-    return loadOnce(tunes, file, Mix_LoadMUS);
+    return loadOnce(tunes, file, loadTune);
 }
 
 void Mixer::playMusic(std::string_view file, bool loop) {

@@ -1,10 +1,15 @@
 #include "platform/graphics/PictureFile.h"
 
+#include <array>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 
 #include "platform/core/Log.h"
 #include "platform/graphics/Surface.h"
@@ -96,6 +101,69 @@ std::optional<Dimensions> readJpegHeader(std::istream& file) {
     return {};
 }
 
+/// Where the library's error manager sends its faults: one that it would only warn of, such as a stream cut short or
+/// corrupt, which it fills in with grey or garbage, fails the picture as an error does.
+struct JpegFault {
+    jpeg_error_mgr manager{};
+    std::jmp_buf escape{};
+    std::array<char, JMSG_LENGTH_MAX> reason{};
+
+    static JpegFault& of(j_common_ptr jpeg) {
+        static_assert(offsetof(JpegFault, manager) == 0);
+        return *reinterpret_cast<JpegFault*>(jpeg->err);
+    }
+
+    [[noreturn]] static void fail(j_common_ptr jpeg) {
+        JpegFault& fault = of(jpeg);
+        (*jpeg->err->format_message)(jpeg, fault.reason.data());
+        std::longjmp(fault.escape, 1);
+    }
+
+    /// A level below 0 is a warning; the others only trace.
+    static void notice(j_common_ptr jpeg, int level) {
+        if (level < 0) fail(jpeg);
+    }
+};
+
+/// Holds nothing that a jump out of the library would have to destroy.
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegFault& fault, std::string_view bytes, Bitmap& bitmap) {
+    if (setjmp(fault.escape) != 0) return false;
+
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_calc_output_dimensions(&jpeg);
+    if (!Dimensions{jpeg.output_width, jpeg.output_height}.arePlausible()) {
+        std::snprintf(fault.reason.data(), fault.reason.size(), "its sides must be 1 to %u pixels long", kLongestSide);
+        return false;
+    }
+    jpeg_start_decompress(&jpeg);
+    bitmap = Bitmap(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
+    while (jpeg.output_scanline < jpeg.output_height) {
+        auto* row = reinterpret_cast<JSAMPLE*>(&bitmap.at(0, static_cast<int>(jpeg.output_scanline)));
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+/// Empty, with the reason, if the file is damaged in any way that the library sees.
+Bitmap decodeJpeg(std::string_view bytes, std::string& reason) {
+    jpeg_decompress_struct jpeg{};
+    JpegFault fault;
+    jpeg.err = jpeg_std_error(&fault.manager);
+    fault.manager.error_exit = JpegFault::fail;
+    fault.manager.emit_message = JpegFault::notice;
+
+    Bitmap bitmap;
+    const bool isWhole = readJpeg(jpeg, fault, bytes, bitmap);
+    jpeg_destroy_decompress(&jpeg);
+    if (isWhole) return bitmap;
+    reason = fault.reason.data();
+    return {};
+}
+
 }  // namespace
 
 std::optional<Size> measure(std::string_view name) {
@@ -119,8 +187,19 @@ std::optional<Size> measure(std::string_view name) {
 }
 
 Bitmap decode(std::string_view name) {
-    Bitmap bitmap = toBitmap(Surface(IMG_Load(Assets::getInstance().fullPath(name).c_str())));
-    if (bitmap.isEmpty()) Log::malformed(name, IMG_GetError());
+    const std::filesystem::path path = Assets::getInstance().fullPath(name);
+    std::ifstream file(path, std::ios::binary);
+    std::string reason;
+    Bitmap bitmap;
+    if (startsWith(file, "\xff\xd8")) {
+        file.seekg(0);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        bitmap = decodeJpeg(bytes, reason);
+    } else {
+        bitmap = toBitmap(Surface(IMG_Load(path.c_str())));
+        reason = IMG_GetError();
+    }
+    if (bitmap.isEmpty()) Log::malformed(name, reason);
     return bitmap;
 }
 

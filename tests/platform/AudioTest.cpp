@@ -2,11 +2,13 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/io/Files.h"
 #include "tests/support/SandboxTest.h"
 
 namespace peach {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -83,6 +85,26 @@ TEST_F(AudioTest, AMissingOrDamagedFileIsLoggedAndSilent) {
     audio.playMusic("damaged.mp3", true);
     EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_THAT(logged, ElementsAre(HasSubstr("absent.ogg"), HasSubstr("damaged.ogg"), HasSubstr("damaged.mp3")));
+}
+
+TEST_F(AudioTest, ATuneCutShortOrGarbledIsLoggedWithTheReason) {
+    using namespace std::string_literals;
+    const std::string tune = readFile(std::filesystem::path(PEACH_ASSET_DIR) / kTune).value_or("");
+    ASSERT_GT(tune.size(), 50'000);
+    std::string garbled = tune;
+    for (std::size_t at = 20'000; at < garbled.size(); at += 97) garbled[at] = '\x5a';
+    const std::pair<std::string, std::string> tunes[] = {
+        {"cut.mp3", tune.substr(0, tune.size() / 2)},
+        {"garbled.mp3", garbled},
+        {"whole.mp3", tune},
+        {"tagged.mp3", "ID3\4\0\0\0\0\0\3abc"s + tune + "TAG" + std::string(125, ' ')},
+    };
+    for (const auto& [name, bytes] : tunes) writeAsset(name, bytes);
+    openDevice("dummy");
+
+    for (const auto& [name, bytes] : tunes) audio.playMusic(name, false);
+    EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr("cut.mp3"), HasSubstr("it ends within frame")),
+                                    AllOf(HasSubstr("garbled.mp3"), HasSubstr("it is garbled at byte"))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/graphics/Pictures.h"
+#include "platform/io/Files.h"
 #include "platform/nodes/ClippingNode.h"
 #include "platform/nodes/ColorLayer.h"
 #include "platform/nodes/DigitLabel.h"
@@ -349,11 +350,22 @@ TEST_F(PictureTest, AColourThatAFileCallsClearIsNotDrawn) {
     expectColors({{{95, 100}, kBlack}, {{105, 100}, kRed}});
 }
 
-TEST_F(PictureTest, AJpegIsMeasuredFromItsHeader) {
+/// A JPEG of 600 x 50 pixels: red to the left, green to the right.
+std::string redAndGreenJpeg(const std::filesystem::path& folder) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 50, 0, SDL_PIXELFORMAT_RGB24);
-    IMG_SaveJPG(surface, (assetFolder.getPath() / "photo.jpg").c_str(), 90);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+    const SDL_Rect rightHalf{300, 0, 300, 50};
+    SDL_FillRect(surface, &rightHalf, SDL_MapRGB(surface->format, 0, 255, 0));
+    const std::filesystem::path file = folder / "red-and-green.jpg";
+    IMG_SaveJPG(surface, file.c_str(), 90);
     SDL_FreeSurface(surface);
-    EXPECT_EQ(make<Sprite>("photo.jpg")->getSize(), (Size{300, 25}));
+    return readFile(file).value_or("");
+}
+
+TEST_F(PictureTest, AJpegIsMeasuredFromItsHeaderAndDrawnWhole) {
+    writeAsset("photo.jpg", redAndGreenJpeg(assetFolder.getPath()));
+    EXPECT_EQ(scene->addChildAt({240, 100}, make<Sprite>("photo.jpg"))->getSize(), (Size{300, 25}));
+    expectColors({{{100, 100}, kRed}, {{380, 100}, kGreen}, {{240, 120}, kBlack}});
 }
 
 TEST_F(PictureTest, ABadFileIsLoggedOnceByNameAndDrawsNothing) {
@@ -364,15 +376,30 @@ TEST_F(PictureTest, ABadFileIsLoggedOnceByNameAndDrawsNothing) {
     writeAsset("truncated.png", png.substr(0, 45));
     writeAsset("huge.png", png.substr(0, 16) + "\x7f" + png.substr(17));
     writeAsset("cut.jpg", "\xff\xd8\xff\xe0\x10");
+    const std::string jpeg = redAndGreenJpeg(assetFolder.getPath());
+    writeAsset("truncated.jpg", jpeg.substr(0, jpeg.size() / 2));
+    std::string garbled = jpeg;
+    std::fill_n(garbled.end() - 300, 200, '\x99');
+    writeAsset("garbled.jpg", garbled);
 
-    for (const auto name :
-         {"absent.png", "empty.png", "text.png", "header.png", "truncated.png", "huge.png", "cut.jpg"}) {
+    const std::pair<const char*, const char*> files[] = {
+        {"absent.png", ""},
+        {"empty.png", ""},
+        {"text.png", ""},
+        {"header.png", ""},
+        {"truncated.png", ""},
+        {"huge.png", ""},
+        {"cut.jpg", ""},
+        {"truncated.jpg", "Premature end of JPEG file"},
+        {"garbled.jpg", "Corrupt JPEG data"},
+    };
+    for (const auto& [name, reason] : files) {
         logged.clear();
         for (int time = 0; time < 2; ++time) {
             scene->addChildAt({100, 100}, make<NineSlice>(name))->setSize({50, 50});
             expectColors({{{100, 100}, kBlack}});
         }
-        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(name)));
+        EXPECT_THAT(logged, testing::ElementsAre(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(reason))));
     }
 }
 
