@@ -28,7 +28,7 @@ void regenerate(S_UserInfo& user, std::int64_t now) {
     const auto points =
         static_cast<int>(std::min<std::int64_t>(secondsGrown(user, now) / kSecondsPerPoint, missingPoints(user)));
     user.power += points;
-    user.powerTime += points * kSecondsPerPoint;
+    user.powerTime += std::int64_t{points} * kSecondsPerPoint;
 }
 
 bool change(S_UserInfo& user, int amount, std::int64_t now) {
