@@ -1,6 +1,7 @@
 #include "foundation/data/GameDateManager.h"
 
 #include <array>
+#include <utility>
 #include <variant>
 
 #include "foundation/data/GetRandomGoods.h"
@@ -8,6 +9,7 @@
 #include "foundation/data/SaveAndLoad.h"
 #include "foundation/data/StatTables.h"
 #include "platform/core/Random.h"
+#include "platform/core/Utf8.h"
 
 namespace peach {
 namespace {
@@ -148,6 +150,11 @@ void GameDateManager::loadProfile() {
     loadFields(kBaseFields, user);
     load(Key::FurthestCustom, user.furthestCustom);
     user.avatar = avatars::validated(user.avatar);
+    // The nickname goes to the server; an older build let it take any bytes at all.
+    if (std::string name = utf8::printable(user.nickname); name != user.nickname) {
+        user.nickname = std::move(name);
+        saves().save(Key::Nickname, user.nickname);
+    }
 
     for (const auto kind : save_key::kSavedMonsters) load(save_key::monsterSeen(kind), user.seenMonsters[kind]);
     for (const auto fruit : save_key::kSavedFruits) user.fruits.emplace(fruit, getFruitInfo(fruit));

@@ -48,6 +48,18 @@ std::u32string decode(std::string_view bytes) {
     return characters;
 }
 
+std::string printable(std::string_view bytes) {
+    const auto isControl = [](char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); };
+    std::string kept;
+    while (!bytes.empty()) {
+        const auto character = firstCharacter(bytes);
+        const int length = character ? lengthOf(*character) : 1;
+        if (character && !isControl(*character)) kept += bytes.substr(0, length);
+        bytes.remove_prefix(length);
+    }
+    return kept;
+}
+
 std::string encode(std::u32string_view characters) {
     constexpr std::array<unsigned, kLongest> kLeadMarks{0x00, 0xc0, 0xe0, 0xf0};
     std::string bytes;

@@ -12,4 +12,8 @@ std::u32string decode(std::string_view bytes);
 
 std::string encode(std::u32string_view characters);
 
+/// The well-formed characters that are not control characters, such as a line feed or a tab, in their order. Nothing
+/// else of the bytes is kept.
+std::string printable(std::string_view bytes);
+
 }  // namespace peach::utf8

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Utf8.h"
 #include "platform/widgets/TextInput.h"
 
 namespace peach {
@@ -45,9 +46,10 @@ void TextField::insertText(std::string_view text) {
     const auto mayInsert = [this](std::string_view part) {
         return !delegate || delegate->onTextFieldInsertText(*this, part);
     };
-    const std::string_view line = text.substr(0, text.find(kEnter));
-    if (!line.empty() && mayInsert(line)) setText(getText() + std::string(line));
-    if (line.size() < text.size() && mayInsert(kEnter)) detachWithIME();
+    const std::size_t enter = text.find(kEnter);
+    const std::string line = utf8::printable(text.substr(0, enter));
+    if (!line.empty() && mayInsert(line)) setText(getText() + line);
+    if (enter != std::string_view::npos && mayInsert(kEnter)) detachWithIME();
 }
 
 void TextField::deleteBackward() {

@@ -27,7 +27,8 @@ protected:
     ~TextFieldDelegate() = default;
 };
 
-/// A line of text that the keyboard edits at its end, while it is attached to the input method.
+/// A line of text that the keyboard edits at its end, while it is attached to the input method. It takes printable
+/// characters only: control characters and bytes that are no part of a well-formed UTF-8 character are left out.
 class TextField final : public Text {
 public:
     using Text::Text;

@@ -66,6 +66,19 @@ TEST_F(Profile, ANicknameHasUpToSixCharactersOfAnyWidthAndIsNeverEmpty) {
     EXPECT_EQ(saved().nickname, "齐天大圣孙A");
 }
 
+TEST_F(Profile, ANicknameTakesOnlyPrintableCharacters) {
+    openProfile();
+    press("alterName");
+    type("悟\t空\x01\x7f");
+    type("\xc2\x85\xff\xe6\x82(\x80");
+    type("\xed\xa0\x80八戒\r沙");
+    EXPECT_EQ(text("nickname"), "悟空(八戒沙");
+    type("僧");
+    press("returnBtn");
+    restart();
+    EXPECT_EQ(saved().nickname, "悟空(八戒沙");
+}
+
 TEST_F(Profile, OnlyEarnedHeadsCanBePicked) {
     player.seenMonsters[Enum_MonsterName::LangYao] = true;
     openProfile();

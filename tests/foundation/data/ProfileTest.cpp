@@ -79,6 +79,16 @@ TEST_F(Profile, AProfileWhoseMarkIsLostOrDamagedIsKeptAndTheMarkMended) {
     }
 }
 
+TEST_F(Profile, ANicknameSavedWithUnprintableBytesIsCleanedOnLoading) {
+    data().getUserInfo();
+    store().set("5", "Wu\x01kong\xff\n");
+    ASSERT_TRUE(store().flush());
+    restart();
+
+    EXPECT_EQ(data().getUserInfo().nickname, "Wukong");
+    EXPECT_EQ(store().getString("5"), "Wukong");
+}
+
 TEST_F(Profile, ATimeAfter2038IsKeptWhole) {
     constexpr std::int64_t kIn2040 = 2'208'988'800;
     WallClock::getInstance().set(std::chrono::system_clock::from_time_t(kIn2040));
