@@ -3,7 +3,8 @@
 namespace peach {
 
 void Kamikaze::onFrameEvent(std::string_view event) {
-    if (event == "attackEnd" && hasExploded) return fadeBody([this] { freeMemory(); });
+    // Its blow was its end. An ice wall that the blow bursts may make it flinch first, and the flinch ends it instead.
+    if ((event == "attackEnd" || event == "hurtEnd") && hasExploded) return fadeBody([this] { freeMemory(); });
     if (event != "attack" || isDying()) return BaseMonster::onFrameEvent(event);
 
     if (exit == Exit::BeforeBlow) leaveField();

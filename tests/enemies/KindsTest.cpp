@@ -193,6 +193,15 @@ TEST_F(Kinds, AnIceWallThatABlowBurstsCatchesTheBlobButNotItsSplit) {
     strike(walker(XiaoRuan, {240, 430}), 500);
     until([] { return battle().attackBarriers.empty(); });
     until([] { return countOnField(XiaoXiaoRuan) == 3; }, 1.5f);
+
+    // A whole blob lives through the burst, flinches, and is gone all the same: its blow was its end.
+    for (const Ref<BaseMonster>& split : std::vector(battle().fieldMonsters)) strike(split, kOverkill);
+    wallAboutToBreak();
+    const Ref<BaseMonster> blob = walker(XiaoRuan, {240, 430});
+    until([] { return battle().attackBarriers.empty(); });
+    EXPECT_GT(blob->getHp(), 0);
+    until([&] { return !blob->getParent(); }, 3);
+    EXPECT_EQ(countOnField(XiaoXiaoRuan), 0);
 }
 
 TEST_F(Kinds, TheChariotShellsTheFenceAndLeavesItsDriver) {
