@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "foundation/sound/SoundManager.h"
 #include "platform/core/Random.h"
@@ -48,10 +49,13 @@ void stampStar(Node& star, std::size_t turn) {
 }
 
 void launchFireworks(Node& panel) {
-    const auto launchWave = [&panel] {
+    // Where every rocket bursts is drawn as the show begins, so that the draws of chance after it do not hang on how
+    // much of the show is seen; each wave then goes up in its turn.
+    std::vector<Vec2> places(static_cast<std::size_t>(kFireworkWaves) * kRocketsPerWave);
+    for (Vec2& place : places) place = kSkyCentre + Vec2{scatter(kSky.width), scatter(kSky.height)};
+    const auto launchWave = [&panel, places = std::move(places), launched = std::size_t{0}]() mutable {
         for (int rocket = 0; rocket < kRocketsPerWave; ++rocket) {
-            const Vec2 place = kSkyCentre + Vec2{scatter(kSky.width), scatter(kSky.height)};
-            panel.addChildAt(place, make<ParticleSystem>(kSparks))->setScale(1.5f);
+            panel.addChildAt(places[launched++], make<ParticleSystem>(kSparks))->setScale(1.5f);
         }
     };
     panel.run(repeat(kFireworkWaves, sequence(call(launchWave), delay(kWaveSeconds))));

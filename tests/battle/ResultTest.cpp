@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "battle/popups/EndLayer.h"
@@ -9,6 +11,8 @@
 #include "meta/leaderboards/PvpListLayer.h"
 #include "meta/leaderboards/RankListLayer.h"
 #include "meta/mainmenu/MainScene.h"
+#include "platform/core/Random.h"
+#include "platform/nodes/ParticleSystem.h"
 #include "tests/support/BattleTest.h"
 #include "tools/stub-server/StubServer.h"
 
@@ -83,6 +87,32 @@ TEST_F(Result, AWinIsCountedUpAndSavedAndOpensTheNextLevel) {
     EXPECT_EQ(saved().custom(kPlainLevel).bestScore, 9000);
     EXPECT_EQ(saved().furthestCustom, kPlainLevel + 1);
     EXPECT_EQ(saved().power, player.power + 3);
+}
+
+TEST_F(Result, TheFireworksDrawWhereTheyAllBurstAsTheyBegin) {
+    winLevel();
+    constexpr std::int64_t kSeed = 29;
+    constexpr int kRockets = 30;
+    seedRandom(kSeed);
+    std::vector<Vec2> places;
+    for (int rocket = 0; rocket < kRockets; ++rocket) {
+        const float x = std::trunc(randomUnit() * 400 - 200);
+        places.push_back({240 + x, 600 + std::trunc(randomUnit() * 300 - 150)});
+    }
+    const int next = randomNumber();
+
+    seedRandom(kSeed);
+    const auto rockets = [] {
+        std::vector<Vec2> launched;
+        for (const ParticleSystem* sparks : findAll<ParticleSystem>()) {
+            if (sparks->getParent()->getName() == "winLayer") launched.push_back(sparks->getPosition());
+        }
+        return launched;
+    };
+    until([&] { return !rockets().empty(); }, 5);
+    EXPECT_EQ(randomNumber(), next) << "the draws after the first wave";
+    wait(4);
+    EXPECT_EQ(rockets(), places);
 }
 
 TEST_F(Result, OnlyTheWonPanelGrowsIn) {
