@@ -54,7 +54,9 @@ TEST_F(Popups, TheBackKeyOverThePausePanelAsksToQuitAndCancellingKeepsThePause) 
     screenshot("pause-quit");
     EXPECT_THAT(shownTexts(), testing::Contains(testing::HasSubstr("Quit")));
 
+    back();
     answer("cancel");
+    EXPECT_THAT(shownTexts(), testing::Not(testing::Contains(testing::HasSubstr("Quit")))) << "one question at a time";
     const float y = wolf->getY();
     wait(2);
     EXPECT_EQ(wolf->getY(), y);
