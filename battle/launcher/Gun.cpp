@@ -126,9 +126,9 @@ void Gun::removeRope(Vec2 point, bool began) {
     if (began) ropeCount = kRubsToFree;
     if (began || wasInside == ropeInside) return;
 
-    if (--ropeCount > 0) {
-        rope->play("rope_" + std::to_string(randomBelow(kRopeWriggles) + 1));
-    } else {
+    // Every rub wriggles the rope, the last one too, before it falls away.
+    rope->play("rope_" + std::to_string(randomBelow(kRopeWriggles) + 1));
+    if (--ropeCount <= 0) {
         rope->play("rope_end");
         setRoped(false);
     }

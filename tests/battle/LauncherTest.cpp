@@ -3,6 +3,7 @@
 #include "battle/scene/GameScene.h"
 #include "battle/shots/BaseBullet.h"
 #include "foundation/data/GameDateManager.h"
+#include "platform/core/Random.h"
 #include "platform/widgets/Button.h"
 #include "tests/support/ArenaTest.h"
 
@@ -198,8 +199,16 @@ TEST_F(Launcher, TheRopeComesOffWithTenRubsOfOneTouch) {
     EXPECT_EQ(timesHeard(Sfx::Launch), 0);
 
     down(field::kLauncher);
-    rub(10);
+    rub(9);
+    // The last rub wriggles the rope as every other does, and so takes its draw of chance.
+    constexpr std::int64_t kSeed = 23;
+    seedRandom(kSeed);
+    randomNumber();
+    const int afterTheLastRub = randomNumber();
+    seedRandom(kSeed);
+    move(field::kLauncher);
     EXPECT_FALSE(gun().isTied());
+    EXPECT_EQ(randomNumber(), afterTheLastRub);
 }
 
 TEST_F(Launcher, TheMonkeyBurstsForFiveSecondsAndLocksTheSwitches) {
