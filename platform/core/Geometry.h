@@ -153,11 +153,20 @@ inline constexpr Vec2 kTop{0.5f, 1};
 inline constexpr Vec2 kTopRight{1, 1};
 }  // namespace anchor
 
-/// The design space, which is stretched over the whole window.
+/// The design space. It fills the window as far as it can without changing its proportions, so nothing is drawn
+/// stretched; bars fill the rest.
 namespace screen {
 inline constexpr Size kSize{480, 854};
 inline constexpr Rect kBounds{{}, kSize};
 inline constexpr Vec2 kCentre = kSize.centre();
+
+/// Where the design space lies on a surface of that size, in its units. Being centred, it is the same whichever way
+/// the surface counts y.
+constexpr Rect fittedInto(Size surface) {
+    const float scale = std::min(surface.width / kSize.width, surface.height / kSize.height);
+    const Size fitted{kSize.width * scale, kSize.height * scale};
+    return {{(surface.width - fitted.width) / 2, (surface.height - fitted.height) / 2}, fitted};
+}
 }  // namespace screen
 
 }  // namespace peach

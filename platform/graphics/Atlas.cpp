@@ -42,7 +42,8 @@ void Atlas::fitScreen() {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(&renderer, &width, &height) != 0) return;
-    const float needed = std::max(width / screen::kSize.width, height / screen::kSize.height);
+    // The design space keeps its proportions, so the narrower way decides how large it is drawn.
+    const float needed = std::min(width / screen::kSize.width, height / screen::kSize.height);
     density = std::ceil(needed * kStep) / kStep;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/CanvasBackend.h"
 
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/graphics/Picture.h"
@@ -48,31 +50,66 @@ Rect areaShowing(const Rect& shown, const Rect& part, const Rect& area) {
 }  // namespace
 
 void Canvas::Backend::drawFrame(const Content& content) {
-    SDL_Rect output{};
-    SDL_GetRendererOutputSize(&renderer, &output.w, &output.h);
-    if (!SDL_RectEquals(&output, &bounds)) {
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
+    const Rect fitted = screen::fittedInto({static_cast<float>(output.x), static_cast<float>(output.y)});
+    const auto pixel = [](float length) { return static_cast<int>(std::lround(length)); };
+    const SDL_Rect place{pixel(fitted.origin.x), pixel(fitted.origin.y), pixel(fitted.size.width),
+                         pixel(fitted.size.height)};
+    if (!SDL_RectEquals(&place, &frame)) {
         spareLayer.reset();
         atlas.fitScreen();
     }
-    bounds = output;
+    frame = place;
+    bounds = {0, 0, frame.w, frame.h};
+
+    SDL_RenderSetViewport(&renderer, nullptr);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    clear(SDL_ALPHA_OPAQUE);
+    fillMargins(output);
+    // From here on the design space's pixels count from its own corner.
+    SDL_RenderSetViewport(&renderer, &frame);
 
     const Size pixels{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
     toPixels = {
         {pixels.width / screen::kSize.width, 0}, {0, -pixels.height / screen::kSize.height}, {0, pixels.height}};
     batch.beginFrame();
     setClip(bounds);
-    clear(SDL_ALPHA_OPAQUE);
     // A driver compiles its shader for plain colour on first use, which must not be in mid-battle. Black won't show.
     if (std::exchange(isFirstFrame, false)) fill({{}, {1, 1}}, {{}, {colors::kBlack}});
     content();
     batch.flush();
 }
 
+/// A window of other proportions than the design's gets bars in the dark brown of the game's outlines, which frames the
+/// picture as an outline does.
+void Canvas::Backend::fillMargins(SDL_Point output) {
+    constexpr SDL_Color kMargin{0x3b, 0x24, 0x18, SDL_ALPHA_OPAQUE};
+    const int right = frame.x + frame.w;
+    const int bottom = frame.y + frame.h;
+    if (frame.x <= 0 && frame.y <= 0 && right >= output.x && bottom >= output.y) return;
+
+    const std::array<SDL_Rect, 4> bars{{{0, 0, frame.x, output.y},
+                                        {right, 0, output.x - right, output.y},
+                                        {0, 0, output.x, frame.y},
+                                        {0, bottom, output.x, output.y - bottom}}};
+    SDL_SetRenderDrawColor(&renderer, kMargin.r, kMargin.g, kMargin.b, kMargin.a);
+    SDL_RenderFillRects(&renderer, bars.data(), static_cast<int>(bars.size()));
+}
+
+/// The whole of what is drawn on, bars and all.
 Bitmap Canvas::Backend::readPixels() {
     if (SDL_RectEmpty(&bounds)) return {};
     batch.flush();
-    Bitmap bitmap(bounds.w, bounds.h);
-    SDL_RenderReadPixels(&renderer, &bounds, kPixelFormat, &bitmap.at(0, 0), pitchOf(bitmap));
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(&renderer, &viewport);
+    SDL_RenderSetViewport(&renderer, nullptr);
+    SDL_Rect whole{};
+    SDL_RenderGetViewport(&renderer, &whole);
+
+    Bitmap bitmap(whole.w, whole.h);
+    SDL_RenderReadPixels(&renderer, &whole, kPixelFormat, &bitmap.at(0, 0), pitchOf(bitmap));
+    SDL_RenderSetViewport(&renderer, &viewport);
     return bitmap;
 }
 

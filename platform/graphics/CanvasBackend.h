@@ -29,6 +29,7 @@ private:
     /// Nothing if it would not be seen.
     std::optional<QuadBatch::Quad> project(const Rect& area, const DrawState& state) const;
 
+    void fillMargins(SDL_Point output);
     void setClip(const SDL_Rect& value);
     void setTarget(SDL_Texture* target);
     void clear(Uint8 opacity);
@@ -39,7 +40,8 @@ private:
     Atlas atlas;
     bool isFirstFrame = true;
     QuadBatch batch;
-    SDL_Rect bounds{};
+    SDL_Rect frame{};   ///< where the design space lies on the surface
+    SDL_Rect bounds{};  ///< the design space, in its own pixels
     SDL_Rect clip{};
     Transform toPixels;
     std::optional<SDL_BlendMode> forcedBlending;

@@ -30,6 +30,18 @@ void InputDispatcher::releaseKey(Node& root, KeyCode key) {
     }
 }
 
+void InputDispatcher::scroll(Node& root, Vec2 location, Vec2 notches) {
+    std::vector<Node*> nodes;
+    collectListeningNodes(root, nodes);
+    for (Node* node : nodes) {
+        for (std::size_t index = 0; index < node->touchListeners.size(); ++index) {
+            const Claim claim{node, node->touchListeners[index].get()};
+            const auto& handler = claim.listener->scrolled;
+            if (handler && claim.isListening() && handler(location, notches)) return;
+        }
+    }
+}
+
 void InputDispatcher::forgetTouch() {
     claims.clear();
 }

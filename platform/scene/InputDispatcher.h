@@ -12,6 +12,9 @@ public:
     void touch(Node& root, TouchPhase phase, Vec2 location);
     void releaseKey(Node& root, KeyCode key);
 
+    /// Offers a turn of the mouse wheel from front to back, as a touch would be, until somebody takes it.
+    void scroll(Node& root, Vec2 location, Vec2 notches);
+
     /// Drops the touch in progress without telling its listeners.
     void forgetTouch();
 

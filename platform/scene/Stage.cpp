@@ -36,6 +36,10 @@ void Stage::releaseKey(KeyCode key) {
     if (takesInput()) input.releaseKey(*running, key);
 }
 
+void Stage::scroll(Vec2 location, Vec2 notches) {
+    if (takesInput()) input.scroll(*running, location, notches);
+}
+
 void Stage::step() {
     if (loopStopped || ended) return;
     for (const auto& service : services) service();

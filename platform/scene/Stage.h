@@ -40,6 +40,7 @@ public:
 
     void touch(TouchPhase phase, Vec2 location);
     void releaseKey(KeyCode key);
+    void scroll(Vec2 location, Vec2 notches);
     void step();
     void draw(Canvas& canvas);
 

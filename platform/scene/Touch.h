@@ -21,6 +21,9 @@ struct TouchListener {
     std::function<void(const Touch&)> moved = {};
     std::function<void(const Touch&)> ended = {};
     std::function<void(const Touch&)> cancelled = {};
+    /// The mouse wheel turned by `notches` (up and right are positive) over `location`. True takes the turn and hides
+    /// it from those behind. A listener without this handler lets the wheel pass.
+    std::function<bool(Vec2 location, Vec2 notches)> scrolled = {};
     bool swallows = true;  ///< a touch that it claims is hidden from those behind
     bool enabled = true;
 };

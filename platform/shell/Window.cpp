@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/audio/Audio.h"
@@ -43,6 +44,7 @@ private:
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
                 break;
+            case SDL_MOUSEWHEEL: handleWheel(event.wheel); break;
             case SDL_KEYDOWN: handleEditingKey(event.key.keysym.sym); break;
             case SDL_KEYUP:
                 if (isBackKey(event.key.keysym.sym)) stage.releaseKey(KeyCode::Back);
@@ -65,6 +67,14 @@ private:
         touch(event.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.x, event.y);
     }
 
+    void handleWheel(const SDL_MouseWheelEvent& event) {
+        const auto location = onScreen(event.mouseX, event.mouseY);
+        // A desktop set to scroll "naturally" reports the wheel the other way round.
+        const float sign = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        const Vec2 notches{static_cast<float>(event.x) * sign, static_cast<float>(event.y) * sign};
+        if (location && notches != Vec2{}) stage.scroll(*location, notches);
+    }
+
     void handleEditingKey(SDL_Keycode key) {
         if (key == SDLK_BACKSPACE) keyboard.erase();
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keyboard.enter();
@@ -72,12 +82,28 @@ private:
 
     static bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
+    /// A press on the bars beside the design space is no touch; one that began inside goes on wherever it goes.
     void touch(TouchPhase phase, int x, int y) {
+        if (phase == TouchPhase::Began) isTouching = onScreen(x, y).has_value();
+        if (!isTouching) return;
+        if (phase != TouchPhase::Moved) isTouching = phase == TouchPhase::Began;
+        stage.touch(phase, designPointAt(x, y));
+    }
+
+    /// The point of the window in design coordinates, if it lies on the screen and not on a bar.
+    std::optional<Vec2> onScreen(int x, int y) const {
+        const Vec2 point = designPointAt(x, y);
+        return screen::kBounds.contains(point) ? std::optional(point) : std::nullopt;
+    }
+
+    Vec2 designPointAt(int x, int y) const {
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(&display.getWindow(), &width, &height);
-        const auto share = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
-        stage.touch(phase, screen::kSize.at({share(x, width), 1 - share(y, height)}));
+        const Rect fitted = screen::fittedInto({static_cast<float>(width), static_cast<float>(height)});
+        const auto share = [](float part, float from, float whole) { return (part - from) / whole; };
+        return screen::kSize.at({share(static_cast<float>(x), fitted.origin.x, fitted.size.width),
+                                 1 - share(static_cast<float>(y), fitted.origin.y, fitted.size.height)});
     }
 
     void followKeyboardFocus() {
@@ -90,6 +116,7 @@ private:
     Stage& stage = Stage::getInstance();
     TextInput& keyboard = TextInput::getInstance();
     bool isInBackground = false;
+    bool isTouching = false;
 };
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 /// A finger that strays less than this is still tapping.
 constexpr float kTapTolerance = 8;
 
+/// How far a drag goes that a notch of the mouse wheel stands for: about a line of text.
+constexpr float kNotchTravel = 48;
+
 /// How much the latest frame counts in the finger's speed, so that a finger that has stopped flings nothing.
 constexpr float kSpeedSmoothing = 0.4f;
 
@@ -35,6 +38,15 @@ void DragView::followTouch(const Touch& touch, TouchPhase phase) {
         onRelease(fingerSpeed);
         dragging = false;
     }
+}
+
+void DragView::scroll(Vec2 notches) {
+    if (!isTouchEnabled() || !isEnabled() || held) return;
+    // Down and right bring on what lies further on, as a drag up or to the left does. A row of pages also turns with
+    // the upright wheel, since that is the one that every mouse has.
+    const float onward = axis.x * notches.x - notches.y;
+    const float travel = along(Vec2{-onward, onward}) * kNotchTravel;
+    if (travel != 0) onWheel(travel);
 }
 
 void DragView::drag(const Touch& touch) {

@@ -5,7 +5,7 @@
 namespace peach {
 
 /// A window on a larger content that the finger drags along one axis, and that glides on when it is let go.
-/// A drag may start on one of the widgets inside, whose press it then cancels.
+/// A drag may start on one of the widgets inside, whose press it then cancels. The mouse wheel moves it too.
 class DragView : public Panel {
 public:
     /// The node that moves. Whatever is to move with it is added here.
@@ -15,6 +15,9 @@ public:
 
     /// Takes note of a touch on the view or on a widget inside it.
     void followTouch(const Touch& touch, TouchPhase phase);
+
+    /// Takes a turn of the mouse wheel over the view or over a widget inside it.
+    void scroll(Vec2 notches);
 
 protected:
     /// `direction` is the unit vector along which the content moves.
@@ -30,6 +33,9 @@ protected:
 
     /// Called every frame while no finger holds the view.
     virtual void glide() = 0;
+
+    /// The wheel has turned as far as a drag by `travel` along the axis.
+    virtual void onWheel(float travel) = 0;
 
     virtual void onOffsetChanged() {}
 

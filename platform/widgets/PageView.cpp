@@ -42,6 +42,11 @@ void PageView::onRelease(float speed) {
     scrollToPage(turns ? currentPage + (pulled > 0 ? 1 : -1) : currentPage);
 }
 
+/// A notch turns a whole page, as a swipe does.
+void PageView::onWheel(float travel) {
+    scrollToPage(currentPage + (travel < 0 ? 1 : -1));
+}
+
 void PageView::glide() {
     if (!turning) return;
 

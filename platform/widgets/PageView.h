@@ -29,6 +29,7 @@ public:
 private:
     void onRelease(float speed) override;
     void glide() override;
+    void onWheel(float travel) override;
     float getOffsetOf(int page) const { return -getSize().width * static_cast<float>(page); }
 
     std::vector<Ref<Widget>> pages;

@@ -28,6 +28,11 @@ void ScrollView::glide() {
     setOffset(getOffset() + rollSpeed);
 }
 
+void ScrollView::onWheel(float travel) {
+    rollSpeed = 0;
+    setOffset(getOffset() + travel);
+}
+
 void ScrollView::onOffsetChanged() {
     if (scrollHandler) scrollHandler();
 }

@@ -27,6 +27,7 @@ public:
 private:
     void onRelease(float speed) override { rollSpeed = speed; }
     void glide() override;
+    void onWheel(float travel) override;
     void onOffsetChanged() override;
 
     float rollSpeed = 0;

@@ -50,6 +50,7 @@ void Widget::setTouchEnabled(bool value) {
         .moved = [this](const Touch& moved) { moveTouch(moved); },
         .ended = [this](const Touch& ended) { endTouch(ended, TouchPhase::Ended); },
         .cancelled = [this](const Touch& ended) { endTouch(ended, TouchPhase::Cancelled); },
+        .scrolled = [this](Vec2 location, Vec2 notches) { return scroll(location, notches); },
     });
 }
 
@@ -92,8 +93,12 @@ Node* Widget::getSpare(std::string_view path, TypeTest fits, Node* (*makeSpare)(
     return spare;
 }
 
+bool Widget::takesTouchAt(Vec2 location) const {
+    return touchEnabled && enabled && isVisibleWithAncestors() && covers(location);
+}
+
 bool Widget::beginTouch(const Touch& began) {
-    if (!touchEnabled || !enabled || !isVisibleWithAncestors() || !covers(began.location)) return false;
+    if (!takesTouchAt(began.location)) return false;
     if (DragView* view = findViewAround(this)) view->followTouch(began, TouchPhase::Began);
     touch = began;
     tracking = pressed = true;
@@ -123,6 +128,13 @@ void Widget::endTouch(const Touch& ended, TouchPhase phase) {
     touch = ended;
     dropPress();
     report(isVisibleWithAncestors() && covers(ended.location) ? phase : TouchPhase::Cancelled);
+}
+
+/// The wheel does what a drag that began here would: it moves the view that the widget lies in, if any.
+bool Widget::scroll(Vec2 location, Vec2 notches) {
+    if (!takesTouchAt(location)) return false;
+    if (DragView* view = findViewAround(this)) view->scroll(notches);
+    return true;
 }
 
 void Widget::report(TouchPhase phase) {

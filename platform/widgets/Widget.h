@@ -10,7 +10,8 @@
 namespace peach {
 
 /// An element of a layout. It is anchored at its centre and passes its opacity and tint on to its children.
-/// It takes touches, and hides them from what lies behind, while it is touchable, enabled and visible.
+/// It takes touches and turns of the mouse wheel, and hides them from what lies behind, while it is touchable, enabled
+/// and visible.
 class Widget : public Node {
 public:
     using TouchHandler = std::function<void(Widget&, TouchPhase)>;
@@ -91,9 +92,11 @@ private:
     Node* search(std::string_view path, TypeTest fits) const;
     Node* getSpare(std::string_view path, TypeTest fits, Node* (*makeSpare)()) const;
 
+    bool takesTouchAt(Vec2 location) const;
     bool beginTouch(const Touch& began);
     void moveTouch(const Touch& moved);
     void endTouch(const Touch& ended, TouchPhase phase);
+    bool scroll(Vec2 location, Vec2 notches);
     void report(TouchPhase phase);
     void dropPress();
 

@@ -12,6 +12,8 @@
 #include "meta/offers/GoldGiftLayer.h"
 #include "meta/offers/LuxuryLayer.h"
 #include "meta/shop/ShopScene.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/ScrollView.h"
 #include "tests/support/GameTest.h"
 #include "tools/stub-server/StubServer.h"
 
@@ -125,6 +127,28 @@ TEST_F(MainMenuTest, TheTimedModeGoesByTheLeaderboardOrWithoutAServerStraightOn)
     until<SelectFruitScene>();
     press("startGame");
     EXPECT_THAT(takeAnalytics(), testing::ElementsAre("event 22"));
+}
+
+TEST_F(MainMenuTest, TheWheelScrollsTheWeekLeaderboardButNotBehindTheQuestionOfTheBackKey) {
+    StubServer server;
+    ServerSettings::getInstance().address = server.getAddress();
+    openMenu();
+    press("timeLimitButton");
+    until<PvpListLayer>();
+    const auto* list = find<ScrollView>("scrollList");
+    const auto wheel = [&] {
+        Stage::getInstance().scroll(list->getWorldPosition() + list->getSize().centre(), {0, -1});
+        frames(1);
+        return list->getInnerY();
+    };
+    const float top = list->getInnerY();
+    const float lower = wheel();
+    EXPECT_GT(lower, top);
+
+    back();
+    EXPECT_EQ(wheel(), lower);
+    answer("cancel");
+    EXPECT_GT(wheel(), lower);
 }
 
 TEST_F(MainMenuTest, TheServersGiftIsOfferedOnEveryEntry) {

@@ -103,6 +103,46 @@ TEST_P(CanvasTest, AVeilHasAHoleInTheShapeOfItsStencil) {
         {{{90, 110}, kWhite}, {{115, 85}, kWhite}, {{110, 110}, kVeiled}, {{400, 800}, kVeiled}, {{300, 300}, kGreen}});
 }
 
+TEST_P(CanvasTest, AWindowOfOtherProportionsShowsTheScreenUnstretchedBetweenBarsThatNothingCovers) {
+    // Offscreen, OpenGL keeps the surface with which it began, so the window only grows narrower or lower.
+    reopen({.scale = 2, .rasterizer = GetParam()});
+    writeSquare("hole.png", kRed);
+    auto* stencil = make<Sprite>("hole.png");
+    stencil->setPosition(100, 100);
+    scene->addChild(make<ClippingNode>(stencil))->addChild(make<ColorLayer>(kBlue, 128));
+    square(screen::kCentre, kGreen, scene);
+    square(screen::kSize.at(anchor::kTopLeft), kBlue, scene);
+
+    constexpr Color kBar{0x3b, 0x24, 0x18};
+    constexpr Color kVeiled{0, 0, 128};
+    const auto near = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 4;
+    };
+    for (const SDL_Point corner : {SDL_Point{240, 0}, SDL_Point{0, 427}}) {
+        const SDL_Point size{480 + 2 * corner.x, 854 + 2 * corner.y};
+        resizeScreen(size.x, size.y);
+        const Bitmap frame = capture();
+        ASSERT_EQ(std::pair(frame.getWidth(), frame.getHeight()), std::pair(size.x, size.y));
+
+        const auto beside = corner.x > 0 ? std::pair{corner.x - 1, 400} : std::pair{200, corner.y - 1};
+        for (const auto& [x, y] : {std::pair{0, 0}, {size.x - 1, size.y - 1}, beside}) {
+            EXPECT_TRUE(near(frame.at(x, y).color(), kBar)) << "a bar at " << x << ", " << y;
+        }
+        // The square is as wide as it is high, and what reaches beyond the screen ends with it.
+        for (const auto& [point, color] : {std::pair{Vec2{230.5f, 417.5f}, kGreen},
+                                           {Vec2{249.5f, 436.5f}, kGreen},
+                                           {Vec2{229.5f, 427}, kVeiled},
+                                           {Vec2{240, 437.5f}, kVeiled},
+                                           {Vec2{0.5f, 853.5f}, kBlue},
+                                           {Vec2{100, 100}, kBlack},
+                                           {Vec2{479.5f, 0.5f}, kVeiled}}) {
+            const int x = corner.x + static_cast<int>(point.x);
+            const int y = corner.y + 853 - static_cast<int>(point.y);
+            EXPECT_TRUE(near(frame.at(x, y).color(), color)) << "at " << point.x << ", " << point.y;
+        }
+    }
+}
+
 TEST_P(CanvasTest, ClipsNestAndEndWithTheirNode) {
     const auto clippedPanel = [](Vec2 at, Node* parent) {
         Panel* panel = parent->addChildAt(at, make<Panel>());

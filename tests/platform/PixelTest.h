@@ -81,8 +81,11 @@ protected:
 
     /// As a player who makes the window larger: `scale` pixels to a design pixel.
     void growScreen(int scale) const {
-        SDL_SetWindowSize(SDL_RenderGetWindow(&surface->getRenderer()), static_cast<int>(screen::kSize.width) * scale,
-                          static_cast<int>(screen::kSize.height) * scale);
+        resizeScreen(static_cast<int>(screen::kSize.width) * scale, static_cast<int>(screen::kSize.height) * scale);
+    }
+
+    void resizeScreen(int width, int height) const {
+        SDL_SetWindowSize(SDL_RenderGetWindow(&surface->getRenderer()), width, height);
     }
 
 private:

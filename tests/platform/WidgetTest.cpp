@@ -206,6 +206,36 @@ TEST_F(Widgets, APageViewComesToRestOnAWholePage) {
     EXPECT_EQ(turns, 6);
 }
 
+TEST_F(Widgets, TheMouseWheelMovesTheViewUnderThePointerAsADragWould) {
+    auto* list = root->find<ScrollView>("list");
+    auto* book = root->find<PageView>("book");
+    record(root->find("first"));
+    const auto wheel = [this](Vec2 at, float notches) {
+        stage.scroll(at, {0, notches});
+        frames(40);
+    };
+
+    wheel({100, 520}, 1);
+    EXPECT_EQ(list->getInnerY(), -600) << "the top already shows";
+    wheel({100, 520}, -2);
+    EXPECT_EQ(list->getInnerY(), -504);
+    wheel({190, 410}, 1);
+    EXPECT_EQ(list->getInnerY(), -552);
+    EXPECT_THAT(heard, IsEmpty());
+
+    auto* cover = root->addChildAt({100, 500}, make<Panel>());
+    cover->setSize({50, 50});
+    cover->setTouchEnabled(true);
+    wheel({120, 520}, -1);
+    EXPECT_EQ(list->getInnerY(), -552) << "what lies in front takes the wheel, as it would a drag";
+
+    wheel({200, 100}, -1);
+    EXPECT_EQ(book->getCurrentPage(), 1);
+    EXPECT_EQ(book->getPage(1)->getWorldPosition().x, 0);
+    wheel({200, 100}, 1);
+    EXPECT_EQ(book->getPage(0)->getWorldPosition().x, 0);
+}
+
 TEST_F(Widgets, AMalformedLayoutIsLoggedWithItsReasonAndComesOutEmpty) {
     std::string deep;
     for (int level = 0; level < 50'000; ++level) deep += R"({"type": "Panel", "children": [)";
