@@ -8,6 +8,7 @@ from pathlib import Path
 from PIL import Image
 
 from assetbuild import builder
+from assetbuild.rules.levels import BATTLE_LEVELS
 
 RED, GREEN, BLUE, CLEAR = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255), (0, 0, 0, 0)
 
@@ -103,6 +104,29 @@ class BuildTest(PackTest):
                 self.assertEqual(self.picture("good.png").size, (20, 20))
 
 
+class MovementsTest(PackTest):
+    def test_a_mistake_names_the_file_and_the_line_where_it_lies(self):
+        shared = '{"movements": {\n  "idle": {"duration": 1, "bones": {"arm": {"x": [[0, 1, "%s"]]}}}}}'
+        own = '{"rigs": ["biped"],\n "movements": {\n  "walk": {"duration": 1,\n    %s}}}'
+        cases = (
+            (shared % "wobble", own % '"bones": {"arm, leg": {"x": 1}}', 'wolf.moves.json: line 4: unknown bone "leg"'),
+            (shared % "wobble", own % '"bones": {}', 'lib/rigs/biped.json: line 2: unknown easing "wobble"'),
+            (shared % "in", own % '"events": [[2, "late"]]', "wolf.moves.json: line 4: an event"),
+            (shared % "in", own % '"bones": {"arm": {"spin": 2}}', 'wolf.moves.json: line 4: unknown channel "spin"'),
+            (shared % "in", own % '"like": "trot"', 'wolf.moves.json: line 4: unknown movement "trot"'),
+            (shared % "in", own % '"bones": {"arm": {"x": [[1, 0], [0, 1]]}}', "wolf.moves.json: line 4: the keys"),
+            (shared % "in", own % '"bones": {', "wolf.moves.json: Expecting ',' delimiter: line 4"),
+        )
+        for rig, moves, complaint in cases:
+            with self.subTest(complaint):
+                report = self.attempt({"wolf.rig.svg": RIG, "lib/rigs/biped.json": rig, "wolf.moves.json": moves})
+                self.assertEqual(len(report.errors), 1)
+                self.assertTrue(report.errors[0].startswith(complaint), report.errors[0])
+        # Those of its layers that only follow a bone are no bones to move.
+        report = self.attempt({"wolf.moves.json": own % '"show": ["tail"]'})
+        self.assertTrue(report.errors[0].endswith('"tail" (in "walk"); there are arm, body, ouch'), report.errors)
+
+
 class DrawingTest(PackTest):
     def test_a_borrowed_drawing_keeps_its_own_paints_and_leaves_hidden_bones_out(self):
         uses = """<use href="red.svg" x="10"/><use href="/wolf.rig.svg#body" x="25" y="10"/>
@@ -175,3 +199,37 @@ class ShorthandTest(PackTest):
         self.assertEqual((items[0]["picture"], items[0]["slice"]), ("FruitUI/kit/frame.png", [1, 2, 3, 4]))
         self.assertNotIn("children", items[1])
         self.assertEqual(items[2]["children"], [{"type": "Text", "text": "c", "at": [20, 16]}])
+
+
+class LevelsTest(PackTest):
+    def campaign(self, changed):
+        """The campaign of plain levels, with some given otherwise. Returns its text."""
+        plain = "  march  one(wolf)\n  tasks  combo 1, fence\n"
+        return "".join(f"level {n}: Level {n}\n{changed.get(n, plain)}\n" for n in BATTLE_LEVELS)
+
+    def test_a_mistake_is_named_as_it_is_written_on_its_own_line(self):
+        summons = {"chapters": [{"chapter_id": 1, "species": [{"monsters": [{"id": 13, "row": 9, "col": 5}]}]}]}
+        self.build({"levels/formations.txt": "one\n|a|\n", "json/BossSummon.json": summons})
+        cases = (
+            ({20: "  march  one(wolf) one(bear)\n  tasks  combo 1, fence\n"}, "line 2", '"bear" comes before level 22'),
+            ({7: "  march  one(wolf)\n  tasks  combo 1, combo 2\n"}, "line 1", "level 7: it needs two tasks"),
+            ({6: "  march  one(wolf)\n  boss   boneDemon\n  tasks  combo 1, fence\n"}, "line 1", 'summons "bear"'),
+            ({8: "  march  one(wolf)\n  tasks  combo three, fence\n"}, "line 3", '"three" is not a count'),
+            ({8: "  march  one(wolf)\n  tasks  combo -2, fence\n"}, "line 3", '"-2" is not a count'),
+            ({8: "  march  one(wolf)\n  tasks  misses 3 shots, fence\n"}, "line 3", 'the form "misses N"'),
+            ({8: "  march  one(wolf)\n  gap    -1\n  tasks  combo 1, fence\n"}, "line 3", "a gap of -1"),
+            ({9: "level 4: Again\n"}, "line 2", "level 4 stands where level 10 belongs"),
+        )
+        for changed, line, complaint in cases:
+            with self.subTest(complaint):
+                level = next(iter(changed))
+                text = self.campaign(changed)
+                first = text.splitlines().index(f"level {level}: Level {level}") + 1
+                offset = int(line.split()[1]) - 1
+                errors = self.attempt({"levels/campaign.levels": text}).errors
+                self.assertEqual(len(errors), 1)
+                self.assertIn(f"levels/campaign.levels: line {first + offset}: ", errors[0])
+                self.assertIn(complaint, errors[0])
+        self.build({"levels/campaign.levels": self.campaign({})})
+        combo = {"taskId": 8, "parameter": 0, "num": 1}
+        self.assertEqual(self.json("json/Customs.json")["chapters"][0]["task"][0], combo)

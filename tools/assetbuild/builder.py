@@ -99,10 +99,10 @@ def _run(source_dir, pack_dir, source):
     try:
         importlib.import_module(rule).build(job)
     except AssetError as fault:
-        error = str(fault)
+        error = f"{fault.file or source}: {fault}"
     except Exception as fault:  # A source of a shape that its rule did not foresee must not end the whole build.
         place = traceback.extract_tb(fault.__traceback__)[-1]
-        error = f"{type(fault).__name__}: {fault} (at {Path(place.filename).name}:{place.lineno})"
+        error = f"{source}: {type(fault).__name__}: {fault} (at {Path(place.filename).name}:{place.lineno})"
     outputs = {name: stamp(pack_dir / name) for name in job.outputs}
     return {"rule": rule, "inputs": job.inputs, "outputs": outputs, "needs": sorted(job.needed), "error": error}
 
@@ -138,7 +138,7 @@ def _remove(pack_dir, names):
 
 def _errors(records, sources, whole):
     """One line a fault. What a source needs of others can be judged only once the whole pack is built."""
-    errors = [f"{source}: {records[source]['error']}" for source in sources if records[source]["error"]]
+    errors = [records[source]["error"] for source in sources if records[source]["error"]]
     makers = {}
     for source in sources:
         for name in records[source]["outputs"]:

@@ -11,7 +11,12 @@ _DOTS_PER_INCH_AT_ONE = 72  # What a picture at one pixel to a design pixel says
 
 
 class AssetError(Exception):
-    """A fault in a source, worded for its author. The build puts the source's name in front."""
+    """A fault in a source, worded for its author. The build puts the source's name in front, or that of the `file`
+    that the source reads where the fault lies, such as a character's movements."""
+
+    def __init__(self, message, file=None):
+        super().__init__(message)
+        self.file = file
 
 
 def stamp(path):
@@ -76,7 +81,7 @@ class Job:
         try:
             return json.loads(self.read_bytes(name))
         except ValueError as error:
-            raise AssetError(f"{name}: {error}" if name else str(error)) from None
+            raise AssetError(str(error), file=name) from None
 
     def output(self, name):
         """Claims a file of the pack and returns the path to write it to."""

@@ -45,12 +45,25 @@ BOSSES = {
     "bullKing": Kind(21, 5),
 }
 KINDS_BY_ID = {kind.id: kind for kind in (*KINDS.values(), *BOSSES.values())}
+NAMES_BY_ID = {kind.id: name for name, kind in (*KINDS.items(), *BOSSES.items())}
 
 # A fruit can be carried from the level after the one that unlocks it.
 FRUITS = {"peach": (1, 1), "pear": (2, 5), "sapodilla": (3, 10), "pitaya": (4, 14), "rambutan": (5, 21)}
 PROPS = {"skyFire": 1, "iceWall": 2, "snowstorm": 3, "repair": 4, "monkeyRage": 5}
 BONUSES = {"none": 0, "score": 1, "attack": 2, "copper": 3, "props": 4, "gold": 5, "fence": 6, "recovery": 7}
 TASKS = {"killWith": 1, "prop": 2, "without": 3, "shoot": 4, "fence": 6, "monk": 7, "combo": 8, "kill": 9, "misses": 11}
+# What follows a task's name: what it is about, and how many.
+TASK_FORMS = {
+    "killWith": ("FRUIT", "N"),
+    "prop": ("PROP", "N"),
+    "without": ("FRUIT",),
+    "shoot": ("FRUIT", "N"),
+    "fence": (),
+    "monk": (),
+    "combo": ("N",),
+    "kill": ("KIND", "N"),
+    "misses": ("N",),
+}
 
 BATTLE_LEVELS = [number for number in range(1, 76) if number not in (3, 15, 27, 39, 51)]
 COLUMNS = 16
@@ -63,6 +76,7 @@ MONK_BEHIND_FENCE = (-3, 4)  # low enough that his hit box lies below every blow
 @dataclass
 class Level:
     number: int
+    line: int  # where it begins in the file
     march: list = field(default_factory=list)  # (formation, kinds) from the first to arrive to the last
     reinforcements: list = field(default_factory=list)
     gap: int = 1
@@ -84,6 +98,12 @@ def whole_number(word):
     return int(word)
 
 
+def count(word):
+    if not word.isdigit():
+        raise AssetError(f'"{word}" is not a count')
+    return int(word)
+
+
 def lines_of(text):
     """The numbered lines that are neither blank nor comments."""
     return [(number, line) for number, line in enumerate(text.splitlines(), 1) if line.strip()[:1] not in ("", "#")]
@@ -102,13 +122,21 @@ def read_formations(text):
     return formations
 
 
-def read_groups(text, formations):
+def introduced(name, number):
+    """The kind of that name, if the player has met it by the level of that number."""
+    kind = look_up(KINDS, name, "kind")
+    if number < kind.card:
+        raise AssetError(f'"{name}" comes before level {kind.card}, which introduces it')
+    return kind
+
+
+def read_groups(text, formations, number):
     groups = re.findall(r"(\w+)\(([\w ]+)\)|(\S+)", text)
     for *_, stray in groups:
         if stray:
             raise AssetError(f'"{stray}" is not of the form formation(kind kind)')
     return [
-        (look_up(formations, name, "formation"), [look_up(KINDS, kind, "kind") for kind in kinds.split()])
+        (look_up(formations, name, "formation"), [introduced(kind, number) for kind in kinds.split()])
         for name, kinds, _ in groups
     ]
 
@@ -116,30 +144,35 @@ def read_groups(text, formations):
 def read_task(text, level):
     name, *words = text.split() or [""]
     task = {"taskId": look_up(TASKS, name, "task"), "parameter": 0, "num": 0}
-    if words and words[-1].isdigit():
-        task["num"] = int(words.pop())
-    subject = " ".join(words)
-    if name == "kill":
-        if subject == "blob":
-            raise AssetError("a blob splits instead of dying, so it never counts as a kill")
-        task["parameter"] = look_up(KINDS, subject, "kind").id
-    elif name == "prop":
-        task["parameter"] = look_up(PROPS, subject, "prop")
-    elif name in ("killWith", "without", "shoot"):
-        task["parameter"], first_level = look_up(FRUITS, subject, "fruit")
-        if level.number < first_level:
-            raise AssetError(f"the player has no {subject} yet")
+    form = TASK_FORMS[name]
+    if len(words) != len(form):
+        raise AssetError(f'"{" ".join([name, *words])}" is not of the form "{" ".join([name, *form])}"')
+    for slot, word in zip(form, words):
+        if slot == "N":
+            task["num"] = count(word)
+        elif slot == "KIND":
+            if word == "blob":
+                raise AssetError("a blob splits instead of dying, so it never counts as a kill")
+            task["parameter"] = look_up(KINDS, word, "kind").id
+        elif slot == "PROP":
+            task["parameter"] = look_up(PROPS, word, "prop")
+        else:
+            task["parameter"], first_level = look_up(FRUITS, word, "fruit")
+            if level.number < first_level:
+                raise AssetError(f"the player has no {word} yet")
     return task
 
 
 def read_setting(level, key, value, formations):
     match key, value.split():
         case "march", _:
-            level.march += read_groups(value, formations)
+            level.march += read_groups(value, formations, level.number)
         case "wind", _:
-            level.reinforcements += read_groups(value, formations)
+            level.reinforcements += read_groups(value, formations, level.number)
         case "gap", [rows]:
             level.gap = whole_number(rows)
+            if level.gap < 0:
+                raise AssetError(f"a gap of {rows} rows would stand formations in each other")
         case "boss", [name]:
             level.boss = look_up(BOSSES, name, "boss")
         case "monk", [row, column]:
@@ -158,7 +191,7 @@ def read_levels(text, formations):
         key, _, value = line.strip().partition(" ")
         try:
             if key == "level":
-                levels.append(Level(whole_number(value.partition(":")[0].strip())))
+                levels.append(Level(whole_number(value.partition(":")[0].strip()), number))
             elif levels:
                 read_setting(levels[-1], key, value, formations)
             else:
@@ -166,6 +199,17 @@ def read_levels(text, formations):
         except AssetError as error:
             raise AssetError(f"line {number}: {error}") from None
     return levels
+
+
+def check_order(levels):
+    rule = "the levels run from 1 to 75 in order, without the trials 3, 15, 27, 39 and 51"
+    for level, expected in zip(levels, [*BATTLE_LEVELS, None]):
+        if level.number != expected:
+            place = f"level {expected}" if expected else "none"
+            raise AssetError(f"line {level.line}: level {level.number} stands where {place} belongs; {rule}")
+    if len(levels) < len(BATTLE_LEVELS):
+        after = f" after level {levels[-1].number} on line {levels[-1].line}" if levels else ""
+        raise AssetError(f"level {BATTLE_LEVELS[len(levels)]} is missing{after}; {rule}")
 
 
 def line_up(groups, gap):
@@ -183,12 +227,10 @@ def line_up(groups, gap):
     return monsters
 
 
-def kinds_shown(ids, number):
+def kinds_shown(ids):
     """The given kinds and all that they leave behind."""
     shown = set(ids)
     for kind in filter(None, map(KINDS_BY_ID.get, ids)):
-        if number < kind.card:
-            raise AssetError(f"kind {kind.id} comes before level {kind.card}, which introduces it")
         shown.update(kind.leaves)
     return sorted(shown)
 
@@ -217,7 +259,12 @@ def compile_level(level, chapter, summons):
     ids = {monster["id"] for monster in monsters + reinforcements}
     if level.boss:
         monsters.append({"id": level.boss.id, "row": FIRST_ROW, "col": COLUMNS // 2})
-        ids |= {level.boss.id, *look_up(summons, str(chapter), f"chapter in {BOSS_SUMMONS}")}
+        summoned = look_up(summons, str(chapter), f"chapter in {BOSS_SUMMONS}")
+        for kind in sorted(summoned):
+            card = KINDS_BY_ID[kind].card if kind in KINDS_BY_ID else 0
+            if level.number < card:
+                raise AssetError(f'the boss summons "{NAMES_BY_ID[kind]}" before level {card}, which introduces it')
+        ids |= {level.boss.id, *summoned}
     return {
         "chapter_id": chapter,
         "total_id": level.number,
@@ -226,7 +273,7 @@ def compile_level(level, chapter, summons):
         "monsters": monsters,
         "zhuan": reinforcements,
         "barrier": [{"id": MONK, "row": level.monk[0], "col": level.monk[1]}],
-        "monsterID": [{"id": kind} for kind in kinds_shown(ids, level.number)],
+        "monsterID": [{"id": kind} for kind in kinds_shown(ids)],
         "task": level.tasks,
         "bonuses": level.bonus,
     }
@@ -248,8 +295,7 @@ def chapter_of(level, levels):
 
 def build(job):
     levels = read_levels(job.read_text(), read_formations(job.read_text(FORMATIONS)))
-    if [level.number for level in levels] != BATTLE_LEVELS:
-        raise AssetError("the levels must run from 1 to 75 in order, without the trials 3, 15, 27, 39 and 51")
+    check_order(levels)
 
     summons = read_summoned_kinds(job)
     chapters = []
@@ -257,5 +303,5 @@ def build(job):
         try:
             chapters.append(compile_level(level, chapter_of(level, levels), summons))
         except AssetError as error:
-            raise AssetError(f"level {level.number}: {error}") from None
+            raise AssetError(f"line {level.line}: level {level.number}: {error}") from None
     job.write_json(OUTPUT, {"chapters": chapters})

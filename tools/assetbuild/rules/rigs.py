@@ -32,6 +32,7 @@ class _Skeleton:
 
     def __init__(self, root):
         self.layers = []
+        self.bones = set()  # the names of those drawn as bones; a layer that merely follows one has none of its own
         self._soft = set()
         self._drawing_for = None
         self._visit(root, [], {})
@@ -44,6 +45,7 @@ class _Skeleton:
             return
         if "data-pivot" in element.attrib:
             bone = _bone(element, ancestors, bone)
+            self.bones.add(bone["name"])
             if element.get("data-soft") == "true":
                 self._soft.add(bone["name"])
             if element.tag != "g":
@@ -91,9 +93,10 @@ def build(job):
     stem, linker = job.stem(".rig.svg"), Linker(job)
     rig = linker.open(job.source)
     x, y, width, height = box = view_box(rig.root)
-    layers = _Skeleton(rig.root).layers
+    skeleton = _Skeleton(rig.root)
+    layers = skeleton.layers
     bones = [layer.bone for layer in layers]
-    moves = movements.load(job, stem + ".moves.json", {bone["name"] for bone in bones})
+    moves = movements.load(job, stem + ".moves.json", skeleton.bones)
     _paint(job, linker, rig, [layer for layer in layers if len(layer.shapes)], box)
     job.write_json(stem + ".anim", {"box": [x, 0 - y - height, width, height], "bones": bones, "movements": moves})
 
