@@ -59,6 +59,9 @@ void HandbookScene::init() {
     backButton->onClick(this, &HandbookScene::touchBack);
     panel->find("leftButton")->onClick(this, &HandbookScene::touchMonster);
     panel->find("rightButton")->onClick(this, &HandbookScene::touchHero);
+    stripPanel->listenToTouches(
+        {.began = [](const Touch&) { return false; },
+         .scrolled = [this](Vec2 location, Vec2 notches) { return turnByWheel(location, notches); }});
 
     for (const Enum_MonsterName kind : kMonsterKinds) {
         if (userInfo.seenMonsters[kind]) knownMonsters.push_back(GameDateManager::getMonsterDate(kind));
@@ -127,6 +130,14 @@ void HandbookScene::turnPage(int step) {
         ++index;
     }
     showArrows();
+}
+
+/// The mouse wheel turns the strip as the arrows do, a notch an entry, down or right to the next one.
+bool HandbookScene::turnByWheel(Vec2 location, Vec2 notches) {
+    if (!stripPanel->covers(location)) return false;
+    const int step = notches.x - notches.y > 0 ? 1 : -1;
+    if ((step > 0 ? nextButton : lastButton)->isVisible()) turnPage(step);
+    return true;
 }
 
 void HandbookScene::showArrows() {

@@ -39,6 +39,7 @@ private:
 
     void showTab(Tab tab);
     void turnPage(int step);
+    bool turnByWheel(Vec2 location, Vec2 notches);
     void showArrows();
 
     Widget* panel = nullptr;

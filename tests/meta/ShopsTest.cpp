@@ -15,6 +15,7 @@
 #include "meta/offers/LuxuryLayer.h"
 #include "meta/shop/ShopScene.h"
 #include "platform/animation/Armature.h"
+#include "platform/scene/Stage.h"
 #include "tests/support/GameTest.h"
 
 namespace peach {
@@ -293,6 +294,25 @@ TEST_F(Handbook, EachTabKeepsItsPageAndShowsOnlyWhatIsKnown) {
     const auto cards = findAll<HandbookCard>();
     const auto shown = std::ranges::find(cards, kOpaque, &Node::getOpacity);
     EXPECT_NEAR((*shown)->getWorldPosition().x, screen::kCentre.x, 1);
+}
+
+TEST_F(Handbook, TheMouseWheelTurnsTheStripAsTheArrowsDoAndNoFurther) {
+    visit(HandbookScene::createScene);
+    const auto wheel = [this](float notches) {
+        Stage::getInstance().scroll(screen::kCentre, {0, notches});
+        wait(1);
+    };
+    const auto* first = findAll<HandbookCard>().front();
+    wheel(1);
+    EXPECT_EQ(first->getOpacity(), kOpaque);
+    wheel(-1);
+    EXPECT_TRUE(isShown("last"));
+    EXPECT_EQ(first->getOpacity(), 0);
+    wheel(1);
+    wheel(1);
+    EXPECT_FALSE(isShown("last"));
+    EXPECT_EQ(first->getOpacity(), kOpaque);
+    EXPECT_NEAR(first->getWorldPosition().x, screen::kCentre.x, 1);
 }
 
 }  // namespace
