@@ -81,6 +81,10 @@ bool Audio::isMusicPlaying() const {
     return musicPlaying && !(mixer && mixer->hasMusicEnded());
 }
 
+float Audio::takeLeastGain() {
+    return mixer ? mixer->takeLeastGain() : 1;
+}
+
 std::vector<std::string> Audio::takePlayedFiles() {
     std::vector<std::string> files(played.begin(), played.end());
     played.clear();

@@ -47,6 +47,10 @@ public:
     /// False while it is paused. Without a device a tune does not end by itself.
     bool isMusicPlaying() const;
 
+    /// The lowest gain at which the limiter has let the mix through since the last call: 1 if it turned nothing down,
+    /// and always without a device.
+    float takeLeastGain();
+
     /// The effects and tunes started since the last call, oldest first. Only the latest few thousand are kept.
     std::vector<std::string> takePlayedFiles();
 

@@ -1,6 +1,8 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -21,9 +23,14 @@ constexpr int kBufferSamples = 1024;
 /// A burst that hits a crowd starts one effect many times at once, which would only distort.
 constexpr int kMostVoicesOfOneEffect = 3;
 
-/// Voices of one effect begun within a buffer's time of each other may start on the same sample, and then they only
-/// add up to a louder copy that clips. In milliseconds.
-constexpr Uint64 kSameStart = 1000 * kBufferSamples / kSampleRate + 1;
+/// Voices and the tune are added up at a quarter of their level, so that the sum reaches the end of its samples only
+/// where many of the loudest peaks meet: far beyond anything that the limiter would have to turn down.
+constexpr int kHeadroom = 4;
+
+/// What the sum is then raised by, beyond the headroom, to be as loud as players expect of a game on a phone.
+constexpr float kLoudnessGain = 1.0f;
+
+constexpr float kFullScale = -static_cast<float>(std::numeric_limits<Sint16>::min());
 
 auto* loadOnce(auto& cache, std::string_view file, auto load) {
     auto found = cache.find(file);
@@ -53,14 +60,23 @@ bool plays(int channel, const Mix_Chunk* effect) {
 
 // SDL_mixer starts SDL's audio itself.
 Mixer::Mixer() : open(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
-    if (open) {
+    // The device may differ in its rate and channels, but not in the format of its samples.
+    int rate = 0;
+    int channels = 0;
+    if (open && Mix_QuerySpec(&rate, nullptr, &channels)) {
         Mix_AllocateChannels(kChannels);
+        Mix_MasterVolume(MIX_MAX_VOLUME / kHeadroom);
+        Mix_VolumeMusic(MIX_MAX_VOLUME / kHeadroom);
+        limiter.emplace(rate, channels);
+        sum.resize(std::size_t{kBufferSamples} * static_cast<std::size_t>(channels));
+        Mix_SetPostMix(finish, this);
     } else {
         Log::debug(std::string("Playing without sound: ") + Mix_GetError());
     }
 }
 
 Mixer::~Mixer() {
+    if (open) Mix_SetPostMix(nullptr, nullptr);
     effects.clear();
     tunes.clear();
     if (open) Mix_CloseAudio();
@@ -75,16 +91,17 @@ Mix_Chunk* Mixer::loadEffect(std::string_view file) {
 void Mixer::playEffect(std::string_view file, EffectHandle handle) {
     Mix_Chunk* effect = loadEffect(file);
     if (!effect) return;
-    const Uint64 now = SDL_GetTicks64();
-    // A paused voice goes on only when it is resumed, so it does not start with this one.
+    // Voices begun before the same buffer start on the same sample, and add up to no more than a louder copy. A paused
+    // voice goes on only when it is resumed, so it does not start with this one.
+    const Uint64 nextBuffer = buffersMixed;
     const auto startsWithIt = [&](int channel) {
-        return plays(channel, effect) && !Mix_Paused(channel) && now - startedAt[channel] < kSameStart;
+        return plays(channel, effect) && !Mix_Paused(channel) && startedAt[channel] == nextBuffer;
     };
     if (std::ranges::any_of(std::views::iota(0, kChannels), startsWithIt)) return;
 
     const int channel = chooseChannel(effect);
     handles[channel] = handle;
-    startedAt[channel] = now;
+    startedAt[channel] = nextBuffer;
     Mix_PlayChannel(channel, effect, 0);
 }
 
@@ -102,6 +119,20 @@ void Mixer::playMusic(std::string_view file, bool loop) {
     stopMusic();
     if (Mix_Music* tune = loadMusic(file)) Mix_PlayMusic(tune, loop ? kForever : 1);
     Mix_ResumeMusic();
+}
+
+void SDLCALL Mixer::finish(void* mixer, Uint8* stream, int bytes) {
+    constexpr float kOutputGain = kHeadroom * kLoudnessGain;
+    auto& self = *static_cast<Mixer*>(mixer);
+    const std::span samples(reinterpret_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
+    self.sum.resize(samples.size());
+    std::ranges::transform(samples, self.sum.begin(),
+                           [](Sint16 sample) { return sample * (kOutputGain / kFullScale); });
+    self.limiter->process(self.sum);
+    std::ranges::transform(self.sum, samples.begin(), [](float sample) {
+        return static_cast<Sint16>(std::clamp(std::lround(sample * kFullScale), -32768L, 32767L));
+    });
+    ++self.buffersMixed;
 }
 
 /// An idle channel, or else the one whose effect began first.

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL_mixer.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/Limiter.h"
 #include "platform/core/Owned.h"
 
 namespace peach {
 
 /// The audio device and the sounds that are loaded for it. A file that can't be decoded is logged and stays silent.
+/// Voices are added up with room to spare, and the sum is brought to the game's loudness and kept from clipping.
 class Mixer {
 public:
     Mixer();
@@ -35,17 +40,26 @@ public:
     void pauseMusic() { Mix_PauseMusic(); }
     bool hasMusicEnded() const { return !Mix_PlayingMusic(); }
 
+    /// See `Limiter::takeLeastGain`.
+    float takeLeastGain() { return limiter ? limiter->takeLeastGain() : 1; }
+
 private:
     static constexpr int kChannels = 32;
     static constexpr int kAllChannels = -1;
 
     int chooseChannel(const Mix_Chunk* effect) const;
 
+    /// Runs on the device's thread, on each buffer that it has mixed.
+    static void SDLCALL finish(void* mixer, Uint8* stream, int bytes);
+
     bool open = false;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
     std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>, std::less<>> tunes;
     std::array<EffectHandle, kChannels> handles{};  ///< what each channel played last
-    std::array<Uint64, kChannels> startedAt{};      ///< when, in SDL's ticks
+    std::array<Uint64, kChannels> startedAt{};      ///< before which buffer
+    std::atomic<Uint64> buffersMixed = 0;
+    std::optional<Limiter> limiter;
+    std::vector<float> sum;  ///< the buffer on its way through the limiter
 };
 
 }  // namespace peach
