@@ -27,9 +27,6 @@ constexpr int kMostVoicesOfOneEffect = 3;
 /// where many of the loudest peaks meet: far beyond anything that the limiter would have to turn down.
 constexpr int kHeadroom = 4;
 
-/// What the sum is then raised by, beyond the headroom, to be as loud as players expect of a game on a phone.
-constexpr float kLoudnessGain = 1.0f;
-
 constexpr float kFullScale = -static_cast<float>(std::numeric_limits<Sint16>::min());
 
 auto* loadOnce(auto& cache, std::string_view file, auto load) {
@@ -122,7 +119,8 @@ void Mixer::playMusic(std::string_view file, bool loop) {
 }
 
 void SDLCALL Mixer::finish(void* mixer, Uint8* stream, int bytes) {
-    constexpr float kOutputGain = kHeadroom * kLoudnessGain;
+    // The pack is as loud as the game should be, so the sum only gets its headroom back.
+    constexpr float kOutputGain = kHeadroom;
     auto& self = *static_cast<Mixer*>(mixer);
     const std::span samples(reinterpret_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
     self.sum.resize(samples.size());

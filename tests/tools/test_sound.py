@@ -9,7 +9,7 @@ from pathlib import Path
 import numpy as np
 
 from assetbuild.job import AssetError, run_tool
-from assetbuild.sound import dsp, effect, tune
+from assetbuild.sound import dsp, effect, meter, tune
 from assetbuild.sound.recipe import read_recipes
 from assetbuild.sound.score import read_score
 
@@ -56,23 +56,31 @@ class BuiltSounds(unittest.TestCase):
                 self.assertGreater(peak(sound[:dsp.samples(0.08)]), -45)
                 self.assertLess(peak(sound[[0, -1]]), -34)
 
-    def test_tunes_are_evenly_loud_under_every_effect_do_not_clip_and_loop_on_the_beat(self):
-        softest = min(effect_loudness(sound) for _, sound in built_effects())
+    def test_tunes_are_evenly_loud_do_not_clip_and_loop_on_the_beat(self):
         for number in range(1, 10):
             (source,) = SOURCES.glob(f"music/{number}-*.tune")
             with self.subTest(source.name):
                 score = read_score(source.read_text())
                 built = PACK / f"music/music_{number}.mp3"
                 music = decode("lame", "--quiet", "--decode", "-t", built, "-").reshape(-1, 2)
-                loudness = dsp.decibels(dsp.loudness(music.mean(axis=1), tune.MOMENT, tune.PERCENTILE))
                 self.assertLess(peak(music), -3)
-                self.assertAlmostEqual(loudness, tune.LOUDNESS, delta=1)
-                self.assertLess(loudness, softest)
+                self.assertAlmostEqual(meter.integrated(music.T), tune.LOUDNESS, delta=0.3)
                 if score.loop:
                     self.assertEqual(len(music), dsp.samples(score.seconds(score.length)))
                     self.assertLess(peak(music[0] - music[-1]), -26)
                 else:
                     self.assertLess(peak(music[-dsp.samples(0.05):]), -45)
+
+
+class Meter(unittest.TestCase):
+    def test_a_tone_reads_as_a_loudness_meter_reads_it_and_silence_and_rumble_count_for_nothing(self):
+        time = np.arange(dsp.samples(10)) / dsp.RATE
+        tone = dsp.gain(-20) * np.sin(2 * np.pi * 997 * time)
+        rumble = dsp.gain(-20) * np.sin(2 * np.pi * 20 * time)
+        for signal, loudness in ((tone, -20), (np.pad(tone, dsp.samples(10)), -20), (rumble, -34)):
+            with self.subTest(loudness=loudness, seconds=len(signal) / dsp.RATE):
+                self.assertAlmostEqual(meter.integrated(np.array([signal, signal])), loudness, delta=0.2)
+        self.assertAlmostEqual(meter.integrated(np.array([tone, 0 * tone])), -23, delta=0.2)
 
 
 class Scores(unittest.TestCase):

@@ -8,7 +8,7 @@ import numpy as np
 from assetbuild.sound import dsp, sampler
 from assetbuild.sound.waves import WAVES
 
-LOUDNESS = -17          # Of an effect's loudest moment, in decibels below full scale.
+LOUDNESS = -17.5        # Of an effect's loudest moment, in decibels below full scale.
 MOMENT = 0.2            # The ear adds up a sound's energy over about this long.
 CEILING = -3.5          # Leaves room for the encoder's overshoot, and for the music.
 

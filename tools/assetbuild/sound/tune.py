@@ -2,12 +2,12 @@
 
 import numpy as np
 
-from assetbuild.sound import dsp, sampler
+from assetbuild.sound import dsp, meter, sampler
 from assetbuild.sound.effect import render_effect
 
-LOUDNESS = -26          # Well below the effects, so that even the soft ones are heard over it.
+LOUDNESS = -23          # In LUFS, integrated: under the effects of a battle, which bring the whole to about -17.
 MOMENT = 0.4
-PERCENTILE = 80         # A tune, or a player, is as loud as its louder moments.
+PERCENTILE = 80         # A player is as loud as its louder moments.
 CEILING = -5
 
 _SCALE = (0, 2, 4, 7, 9)
@@ -31,7 +31,7 @@ def render_tune(score, drums):
         tune = np.array([dsp.fold(channel, dsp.samples(score.seconds(score.length))) for channel in channels])
     else:
         tune = dsp.trim(np.array(channels))
-    tune *= dsp.gain(LOUDNESS) / dsp.loudness(tune.mean(axis=0), MOMENT, PERCENTILE)
+    tune *= dsp.gain(LOUDNESS - meter.integrated(tune))
     return dsp.limit(tune, dsp.gain(CEILING))
 
 
