@@ -27,7 +27,9 @@ constexpr int kMostVoicesOfOneEffect = 3;
 /// where many of the loudest peaks meet: far beyond anything that the limiter would have to turn down.
 constexpr int kHeadroom = 4;
 
-constexpr float kFullScale = -static_cast<float>(std::numeric_limits<Sint16>::min());
+constexpr long kLowest = std::numeric_limits<Sint16>::min();
+constexpr long kHighest = std::numeric_limits<Sint16>::max();
+constexpr float kFullScale = -kLowest;
 
 auto* loadOnce(auto& cache, std::string_view file, auto load) {
     auto found = cache.find(file);
@@ -57,10 +59,11 @@ bool plays(int channel, const Mix_Chunk* effect) {
 
 // SDL_mixer starts SDL's audio itself.
 Mixer::Mixer() : open(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
-    // The device may differ in its rate and channels, but not in the format of its samples.
-    int rate = 0;
-    int channels = 0;
-    if (open && Mix_QuerySpec(&rate, nullptr, &channels)) {
+    if (open) {
+        // The device may differ in its rate and channels, but not in the format of its samples.
+        int rate = 0;
+        int channels = 0;
+        Mix_QuerySpec(&rate, nullptr, &channels);
         Mix_AllocateChannels(kChannels);
         Mix_MasterVolume(MIX_MAX_VOLUME / kHeadroom);
         Mix_VolumeMusic(MIX_MAX_VOLUME / kHeadroom);
@@ -128,7 +131,7 @@ void SDLCALL Mixer::finish(void* mixer, Uint8* stream, int bytes) {
                            [](Sint16 sample) { return sample * (kOutputGain / kFullScale); });
     self.limiter->process(self.sum);
     std::ranges::transform(self.sum, samples.begin(), [](float sample) {
-        return static_cast<Sint16>(std::clamp(std::lround(sample * kFullScale), -32768L, 32767L));
+        return static_cast<Sint16>(std::clamp(std::lround(sample * kFullScale), kLowest, kHighest));
     });
     ++self.buffersMixed;
 }

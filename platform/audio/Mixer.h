@@ -17,7 +17,7 @@
 namespace peach {
 
 /// The audio device and the sounds that are loaded for it. A file that can't be decoded is logged and stays silent.
-/// Voices are added up with room to spare, and the sum is brought to the game's loudness and kept from clipping.
+/// Voices are added up with room to spare, and a limiter keeps the sum from clipping.
 class Mixer {
 public:
     Mixer();
@@ -41,7 +41,7 @@ public:
     bool hasMusicEnded() const { return !Mix_PlayingMusic(); }
 
     /// See `Limiter::takeLeastGain`.
-    float takeLeastGain() { return limiter ? limiter->takeLeastGain() : 1; }
+    float takeLeastGain() { return limiter->takeLeastGain(); }
 
 private:
     static constexpr int kChannels = 32;
