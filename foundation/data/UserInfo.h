@@ -16,6 +16,9 @@ namespace peach {
 
 enum class GameMode { Campaign = 1, Special = 2, Timed = 3 };
 
+/// A nickname is printable text of up to this many characters, whatever their length in bytes.
+inline constexpr int kLongestNickname = 6;
+
 /// The player's record of one level.
 struct S_CustomInfo {
     int customId = 0;

@@ -8,7 +8,6 @@
 namespace peach {
 namespace {
 
-constexpr int kLongestName = 6;
 constexpr Vec2 kFieldPlace{200, 302};
 constexpr float kFieldWidth = 124;
 constexpr int kListenerZ = 10;
@@ -52,7 +51,7 @@ bool PlayerInfoLayer::onTextFieldAttachWithIME(TextField& field) {
 }
 
 bool PlayerInfoLayer::onTextFieldInsertText(TextField& field, std::string_view text) {
-    return text.starts_with('\n') || calcCharCount(field.getText()) + calcCharCount(text) <= kLongestName;
+    return text.starts_with('\n') || calcCharCount(field.getText()) + calcCharCount(text) <= kLongestNickname;
 }
 
 void PlayerInfoLayer::onVisit(TextField& field) {

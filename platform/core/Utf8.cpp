@@ -48,13 +48,16 @@ std::u32string decode(std::string_view bytes) {
     return characters;
 }
 
-std::string printable(std::string_view bytes) {
+std::string printable(std::string_view bytes, std::size_t longest) {
     const auto isControl = [](char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); };
     std::string kept;
-    while (!bytes.empty()) {
+    for (std::size_t characters = 0; !bytes.empty() && characters < longest;) {
         const auto character = firstCharacter(bytes);
         const int length = character ? lengthOf(*character) : 1;
-        if (character && !isControl(*character)) kept += bytes.substr(0, length);
+        if (character && !isControl(*character)) {
+            kept += bytes.substr(0, length);
+            ++characters;
+        }
         bytes.remove_prefix(length);
     }
     return kept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,8 @@ std::u32string decode(std::string_view bytes);
 
 std::string encode(std::u32string_view characters);
 
-/// The well-formed characters that are not control characters, such as a line feed or a tab, in their order. Nothing
-/// else of the bytes is kept.
-std::string printable(std::string_view bytes);
+/// The well-formed characters that are not control characters, such as a line feed or a tab, in their order, up to the
+/// `longest` first of them. Nothing else of the bytes is kept.
+std::string printable(std::string_view bytes, std::size_t longest = std::u32string::npos);
 
 }  // namespace peach::utf8

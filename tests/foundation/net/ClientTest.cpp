@@ -168,6 +168,21 @@ TEST_F(Client, AFirstLoginRestoresProgressWithinItsRanges) {
     EXPECT_TRUE(user.vip);
 }
 
+TEST_F(Client, ARestoredNicknameKeepsToTheRuleOfTheNicknameField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(Wu\u0001kong\n)", "Wukong"},
+        {"齐天大圣孙悟空", "齐天大圣孙悟"},
+        {"Sha\xe6\x82\xff", "Sha"},
+        {R"(\t\u007f\u0085)", "Bajie"},
+    };
+    for (const auto& [sent, restored] : cases) {
+        user.nickname = "Bajie";
+        askScripted(FirstLink, {success(1, R"({"nickname":")" + sent + R"("})")});
+        EXPECT_EQ(user.nickname, restored);
+        EXPECT_EQ(store().getString("5"), restored);
+    }
+}
+
 TEST_F(Client, AReplyIsGatheredFromItsPiecesAndEndsWithoutThePeerHangingUp) {
     // A client that missed the end of a reply would sit out the whole time-out, and the test's own with it.
     settings().timeout = 1h;
