@@ -3,6 +3,7 @@
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Tool.h"
 #include "foundation/data/UserInfo.h"
+#include "platform/core/Utf8.h"
 #include "platform/widgets/ImageView.h"
 #include "platform/widgets/Text.h"
 
@@ -10,18 +11,15 @@ namespace peach {
 namespace {
 
 constexpr float kNicknameWidth = 118;
-constexpr std::size_t kLongestNickname = 96;  ///< in bytes; more than the row could ever show
+constexpr std::size_t kLongestShownNickname = 32;  ///< characters; more than the row could ever show
 
-void showPlayer(const Widget& row, int avatar, std::string nickname) {
+void showPlayer(const Widget& row, int avatar, std::string_view nickname) {
     row.find<ImageView>("icon")->setPicture(avatars::picture(avatar));
 
     // The server may send any bytes, and a line break would leave the row.
-    nickname.resize(std::min(nickname.size(), kLongestNickname));
-    std::ranges::replace_if(
-        nickname, [](unsigned char byte) { return byte < ' '; }, ' ');
     auto* label = row.find<Text>("nickname");
     label->setMaxWidth(kNicknameWidth, Overflow::Cut);
-    label->setText(nickname);
+    label->setText(utf8::printable(nickname, kLongestShownNickname));
 }
 
 }  // namespace

@@ -63,5 +63,19 @@ TEST_F(Leaderboards, TheFirstViewsTipBlocksNothingAndGoesWithItsButton) {
     EXPECT_FALSE(has<RankListLayer>()) << "the board is in reach beside the tip";
 }
 
+TEST_F(Leaderboards, ARowShowsThePrintableCharactersOfAName) {
+    std::string eights;
+    for (int count = 0; count < 40; ++count) eights += "八";
+    const std::string ranklist =
+        R"([{"rank":1,"nickname":"Wu\nkong\u0007\u0085"},{"rank":2,"nickname":"a)" + eights + R"("}])";
+    player.rankTipShown = true;
+    open(make<RankListLayer>())->initRankList(Json::parse(R"({"rank":5,"ranklist":)" + ranklist + "}"), 0, player);
+    screenshot("ranking-names");
+
+    EXPECT_EQ(text("item1/nickname"), "Wukong");
+    EXPECT_EQ(text("item2/nickname"), "a" + eights.substr(0, 31 * std::string_view("八").size()))
+        << "32 whole characters, more than the row has room for";
+}
+
 }  // namespace
 }  // namespace peach
