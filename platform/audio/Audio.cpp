@@ -1,8 +1,11 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Mp3Frames.h"
+#include "platform/audio/OggPages.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
+#include "platform/io/Files.h"
 
 namespace peach {
 namespace {
@@ -13,6 +16,16 @@ bool isPresent(std::string_view file) {
     const bool exists = Assets::getInstance().exists(file);
     if (!exists) Log::missing("sound", file);
     return exists;
+}
+
+/// Why the file would not play as it was made. A decoder skips what it cannot read, and so plays a sound that is cut
+/// short or garbled as if it were whole.
+std::optional<std::string> findFault(std::string_view file) {
+    const std::optional<std::string> bytes = readFile(Assets::getInstance().fullPath(file));
+    if (!bytes) return "it can't be read";
+    if (file.ends_with(".ogg")) return ogg::findFault(*bytes);
+    if (file.ends_with(".mp3")) return mp3::findFault(*bytes);
+    return {};
 }
 
 }  // namespace
@@ -26,11 +39,11 @@ void Audio::openDevice() {
 }
 
 void Audio::preloadEffect(std::string_view file) {
-    if (isPresent(file) && mixer) mixer->loadEffect(file);
+    if (isPresent(file) && mixer && isWhole(file)) mixer->loadEffect(file);
 }
 
 EffectHandle Audio::playEffect(std::string_view file) {
-    if (!isPresent(file)) return kNoEffect;
+    if (!isPresent(file) || !isWhole(file)) return kNoEffect;
     record(file);
     ++lastEffect;
     if (mixer) mixer->playEffect(file, lastEffect);
@@ -50,7 +63,7 @@ void Audio::resumeEffects() {
 }
 
 void Audio::preloadMusic(std::string_view file) {
-    if (isPresent(file) && mixer) mixer->loadMusic(file);
+    if (isPresent(file) && mixer && isWhole(file)) mixer->loadMusic(file);
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
@@ -71,7 +84,7 @@ void Audio::pauseMusic() {
 
 void Audio::rewindMusic() {
     stopMusic();
-    if (music.empty() || !isPresent(music)) return;
+    if (music.empty() || !isPresent(music) || !isWhole(music)) return;
     record(music);
     musicPlaying = true;
     if (mixer) mixer->playMusic(music, musicLoops);
@@ -89,6 +102,16 @@ std::vector<std::string> Audio::takePlayedFiles() {
     std::vector<std::string> files(played.begin(), played.end());
     played.clear();
     return files;
+}
+
+bool Audio::isWhole(std::string_view file) {
+    auto known = wholeFiles.find(file);
+    if (known == wholeFiles.end()) {
+        const std::optional<std::string> fault = findFault(file);
+        if (fault) Log::malformed(file, *fault);
+        known = wholeFiles.emplace(file, !fault).first;
+    }
+    return known->second;
 }
 
 void Audio::record(std::string_view file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ using EffectHandle = int;
 inline constexpr EffectHandle kNoEffect = -1;
 
 /// Effects and one tune at a time, from files in the asset folder. Until a device is open, or if there is none,
-/// nothing is heard, but the state of the music is kept and missing files are logged all the same.
+/// nothing is heard, but the state of the music is kept and missing files are logged all the same, as are damaged ones
+/// that are played. A missing or damaged file stays silent.
 class Audio final : public Singleton<Audio> {
 public:
     Audio();
@@ -28,7 +30,7 @@ public:
 
     void preloadEffect(std::string_view file);
 
-    /// Plays it once. `kNoEffect` if the file is missing.
+    /// Plays it once. `kNoEffect` if the file is missing or damaged.
     EffectHandle playEffect(std::string_view file);
     void stopEffect(EffectHandle effect);
     void pauseEffects();
@@ -55,6 +57,8 @@ public:
     std::vector<std::string> takePlayedFiles();
 
 private:
+    /// Checks the file once, and logs it if it is damaged.
+    bool isWhole(std::string_view file);
     void record(std::string_view file);
 
     std::unique_ptr<Mixer> mixer;
@@ -63,6 +67,7 @@ private:
     bool musicLoops = false;
     bool musicPlaying = false;
     std::deque<std::string> played;
+    std::map<std::string, bool, std::less<>> wholeFiles;  ///< of the files checked so far
 };
 
 }  // namespace peach

@@ -107,5 +107,35 @@ TEST_F(AudioTest, ATuneCutShortOrGarbledIsLoggedWithTheReason) {
                                     AllOf(HasSubstr("garbled.mp3"), HasSubstr("it is garbled at byte"))));
 }
 
+TEST_F(AudioTest, AnEffectCutShortOrGarbledIsLoggedWithTheReasonAndSilentWithOrWithoutADevice) {
+    const std::string effect = readFile(std::filesystem::path(PEACH_ASSET_DIR) / kEffect).value_or("");
+    const std::size_t lastPage = effect.rfind("OggS");
+    ASSERT_GT(lastPage, effect.size() / 2);
+    std::string garbled = effect;
+    garbled[effect.size() / 2] ^= 0x10;
+    const std::string garbledPage = std::to_string(effect.rfind("OggS", effect.size() / 2));
+    const std::pair<std::string, std::string> effects[] = {
+        {"cut.ogg", effect.substr(0, effect.size() / 2)},
+        {"garbled.ogg", garbled},
+        {"lastPageLost.ogg", effect.substr(0, lastPage)},
+        {"noOgg.ogg", "RIFF" + effect},
+        {"whole.ogg", effect},
+    };
+    for (const char* driver : {"none", "dummy"}) {
+        SCOPED_TRACE(driver);
+        for (const auto& [name, bytes] : effects) writeAsset(std::string(driver) + "/" + name, bytes);
+        openDevice(driver);
+
+        for (const auto& [name, bytes] : effects) {
+            EXPECT_EQ(audio.playEffect(std::string(driver) + "/" + name) != kNoEffect, name == "whole.ogg") << name;
+        }
+        EXPECT_THAT(logged,
+                    ElementsAre(AllOf(HasSubstr("cut.ogg"), HasSubstr("it ends within the page at byte")),
+                                AllOf(HasSubstr("garbled.ogg"), HasSubstr("it is garbled at byte " + garbledPage)),
+                                AllOf(HasSubstr("lastPageLost.ogg"), HasSubstr("before the last page")),
+                                AllOf(HasSubstr("noOgg.ogg"), HasSubstr("it starts with no Ogg page"))));
+    }
+}
+
 }  // namespace
 }  // namespace peach

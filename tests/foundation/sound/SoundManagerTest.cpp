@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "app/Settings.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
+#include "platform/io/Files.h"
 #include "tests/support/SandboxTest.h"
 
 namespace peach {
@@ -13,9 +15,14 @@ using testing::IsEmpty;
 
 class SoundManagerTest : public SandboxTest {
 protected:
+    /// Only a few of the pack's sounds, so that the others are missing and stay silent.
     SoundManagerTest() {
-        for (const std::string number : {"1", "69", "70"}) writeAsset("engine/engine_" + number + ".ogg", "");
-        for (const std::string number : {"2", "8"}) writeAsset("music/music_" + number + ".mp3", "");
+        for (const std::string number : {"1", "69", "70"}) copySound("engine/engine_" + number + ".ogg");
+        for (const std::string number : {"2", "8"}) copySound("music/music_" + number + ".mp3");
+    }
+
+    void copySound(const std::string& name) const {
+        writeAsset(name, readFile(Settings::defaultAssetDir() / name).value());
     }
 
     static SoundManager& sound() { return SoundManager::getInstance(); }
