@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/graphics/FontFile.h"
 #include "platform/graphics/Surface.h"
 #include "platform/io/Assets.h"
 
@@ -69,7 +70,9 @@ TTF_Font* Typeface::open(std::string_view file, int size) {
 
     const Assets& assets = Assets::getInstance();
     font.reset(TTF_OpenFont(assets.fullPath(file).c_str(), size));
-    if (font) {
+    if (font && !isWhole(file)) {
+        font.reset();
+    } else if (font) {
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);  // lettering is scaled, so no pixel grid is worth fitting
     } else if (assets.exists(file)) {
         Log::malformed(file, TTF_GetError());
@@ -77,6 +80,16 @@ TTF_Font* Typeface::open(std::string_view file, int size) {
         Log::missing("font", file);
     }
     return font.get();
+}
+
+bool Typeface::isWhole(std::string_view file) {
+    auto known = wholeFiles.find(file);
+    if (known == wholeFiles.end()) {
+        const std::optional<std::string> fault = fontFile::findFault(Assets::getInstance().fullPath(file));
+        if (fault) Log::malformed(file, *fault);
+        known = wholeFiles.emplace(file, !fault).first;
+    }
+    return known->second;
 }
 
 std::vector<Typeface::Run> Typeface::splitIntoRuns(std::u32string_view line, TTF_Font& main, int size) {

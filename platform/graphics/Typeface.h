@@ -37,9 +37,13 @@ private:
 
     /// Null, and logged, if the file can't be used.
     TTF_Font* open(std::string_view file, int size);
+
+    /// Checks the file once, and logs it if it is cut short. The library would open it all the same.
+    bool isWhole(std::string_view file);
     std::vector<Run> splitIntoRuns(std::u32string_view line, TTF_Font& main, int size);
 
     std::map<std::pair<std::string_view, int>, Font> fonts;
+    std::map<std::string_view, bool> wholeFiles;  ///< of the files checked so far
 };
 
 }  // namespace peach

@@ -1,4 +1,5 @@
 #include "platform/graphics/Typesetting.h"
+#include "platform/io/Files.h"
 #include "platform/nodes/Label.h"
 #include "tests/platform/PixelTest.h"
 
@@ -98,6 +99,18 @@ TEST_F(LabelTest, IdeographsComeFromTheFallbackAndAnyBytesCanBeShown) {
     EXPECT_NE(ink(), Rect{});
     label->setText("");
     EXPECT_EQ(ink(), Rect{});
+}
+
+TEST_F(PixelTest, AFontThatIsCutShortIsLoggedThoughTheLibraryWouldOpenIt) {
+    const std::filesystem::path pack = PEACH_ASSET_DIR;
+    const std::string fallback = readFile(pack / "fonts/fallback.ttc").value_or("");
+    writeAsset("fonts/text.otf", readFile(pack / "fonts/text.otf").value_or(""));
+    writeAsset("fonts/fallback.ttc", fallback.substr(0, fallback.size() - 100));
+
+    scene->addChildAt(screen::kCentre, make<Label>("Sun 悟空", 20));
+    areaUnlike(colors::kBlack);
+    EXPECT_THAT(logged, testing::ElementsAre(testing::AllOf(testing::HasSubstr("fonts/fallback.ttc"),
+                                                            testing::HasSubstr("it ends within its table"))));
 }
 
 }  // namespace
