@@ -39,7 +39,7 @@ void Audio::openDevice() {
 }
 
 void Audio::preloadEffect(std::string_view file) {
-    if (isPresent(file) && mixer && isWhole(file)) mixer->loadEffect(file);
+    if (isPresent(file) && isWhole(file) && mixer) mixer->loadEffect(file);
 }
 
 EffectHandle Audio::playEffect(std::string_view file) {
@@ -63,7 +63,7 @@ void Audio::resumeEffects() {
 }
 
 void Audio::preloadMusic(std::string_view file) {
-    if (isPresent(file) && mixer && isWhole(file)) mixer->loadMusic(file);
+    if (isPresent(file) && isWhole(file) && mixer) mixer->loadMusic(file);
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {

@@ -18,8 +18,8 @@ using EffectHandle = int;
 inline constexpr EffectHandle kNoEffect = -1;
 
 /// Effects and one tune at a time, from files in the asset folder. Until a device is open, or if there is none,
-/// nothing is heard, but the state of the music is kept and missing files are logged all the same, as are damaged ones
-/// that are played. A missing or damaged file stays silent.
+/// nothing is heard, but the state of the music is kept and missing or damaged files are logged all the same, when they
+/// are preloaded or first played. A missing or damaged file stays silent.
 class Audio final : public Singleton<Audio> {
 public:
     Audio();

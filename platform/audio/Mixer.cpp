@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <ranges>
 
 #include <SDL.h>
 
-#include "platform/audio/Mp3Frames.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
-#include "platform/io/Files.h"
 
 namespace peach {
 namespace {
@@ -38,16 +35,6 @@ auto* loadOnce(auto& cache, std::string_view file, auto load) {
         if (!found->second) Log::malformed(file, Mix_GetError());
     }
     return found->second.get();
-}
-
-/// SDL_mixer plays an MP3 that is cut short or garbled as far as it can, as if it were whole.
-Mix_Music* loadTune(const char* path) {
-    const auto bytes = std::string_view(path).ends_with(".mp3") ? readFile(path) : std::nullopt;
-    if (const auto fault = bytes ? mp3::findFault(*bytes) : std::nullopt) {
-        Mix_SetError("%s", fault->c_str());
-        return nullptr;
-    }
-    return Mix_LoadMUS(path);
 }
 
 /// Whether the channel holds a voice of the effect, paused or not.
@@ -111,7 +98,7 @@ void Mixer::stopEffect(EffectHandle handle) {
 }
 
 Mix_Music* Mixer::loadMusic(std::string_view file) {
-    return loadOnce(tunes, file, loadTune);
+    return loadOnce(tunes, file, Mix_LoadMUS);
 }
 
 void Mixer::playMusic(std::string_view file, bool loop) {
