@@ -60,15 +60,12 @@ SaveAndLoad::Batch::~Batch() {
 
 SaveAndLoad::SaveAndLoad() {
     if (store.getBool(kFirstRunMarker)) return;
-    if (!holdsProfile()) {
-        writeFirstRunDefaults();
-        return;
+    if (holdsProfile()) {
+        Log::warning("The save file holds a profile, but its mark " + std::string(kFirstRunMarker) +
+                     " is missing or damaged; the profile is kept, what it lacks is a new player's, and the mark is "
+                     "mended");
     }
-    // Writing a new player over it would lose the player's progress for good at the next save.
-    Log::warning("The save file holds a profile, but its mark " + std::string(kFirstRunMarker) +
-                 " is missing or damaged; the profile is kept and the mark mended");
-    const Batch batch(*this);
-    store.set(kFirstRunMarker, true);
+    writeFirstRunDefaults();
 }
 
 int SaveAndLoad::loadInt(Enum_SaveName key) const {
@@ -92,36 +89,45 @@ void SaveAndLoad::write(Enum_SaveName key, KeyValueStore::Value value) {
     store.set(keyText(key), std::move(value));
 }
 
+bool SaveAndLoad::holds(Enum_SaveName key) const {
+    return store.getValues().contains(keyText(key));
+}
+
 bool SaveAndLoad::holdsProfile() const {
-    const auto holds = [this](Enum_SaveName key) { return store.getValues().contains(keyText(key)); };
-    const auto holdsFirst = [&](const auto& firstValue) { return holds(firstValue.first); };
-    const auto holdsFruit = [&](Enum_FruitName fruit) {
+    const auto holdsFirst = [this](const auto& firstValue) { return holds(firstValue.first); };
+    const auto holdsFruit = [this](Enum_FruitName fruit) {
         return holds(save_key::fruitCount(fruit)) || holds(save_key::fruitUnlocked(fruit)) ||
                holds(save_key::fruitLevel(fruit));
     };
+    const auto holdsMonster = [this](Enum_MonsterName kind) { return holds(save_key::monsterSeen(kind)); };
     return holds(Nickname) || holds(FirstRunTime) || std::ranges::any_of(kFirstNumbers, holdsFirst) ||
            std::ranges::any_of(kFirstFlags, holdsFirst) ||
-           std::ranges::any_of(save_key::kSavedMonsters, holds, save_key::monsterSeen) ||
+           std::ranges::any_of(save_key::kSavedMonsters, holdsMonster) ||
            std::ranges::any_of(save_key::kSavedFruits, holdsFruit);
 }
 
+void SaveAndLoad::fillIn(Enum_SaveName key, KeyValueStore::Value value) {
+    if (!holds(key)) store.set(keyText(key), std::move(value));
+}
+
 void SaveAndLoad::writeFirstRunDefaults() {
-    // The marker must never reach the disk without the defaults.
+    // The marker must never reach the disk without the defaults. A value that the file holds already is the
+    // player's, so only the keys that hold nothing get a new player's.
     const Batch batch(*this);
     store.set(kFirstRunMarker, true);
-    for (const auto& [key, number] : kFirstNumbers) save(key, number);
-    for (const auto& [key, flag] : kFirstFlags) saveBool(key, flag);
-    for (const Enum_MonsterName kind : save_key::kSavedMonsters) saveBool(save_key::monsterSeen(kind), false);
+    for (const auto& [key, number] : kFirstNumbers) fillIn(key, std::int64_t{number});
+    for (const auto& [key, flag] : kFirstFlags) fillIn(key, flag);
+    for (const Enum_MonsterName kind : save_key::kSavedMonsters) fillIn(save_key::monsterSeen(kind), false);
     writeFirstFruits();
-    save(Nickname, randomNickname());
-    save(FirstRunTime, GetRandomGoods::getSystemSecond());
+    if (!holds(Nickname)) fillIn(Nickname, randomNickname());
+    fillIn(FirstRunTime, GetRandomGoods::getSystemSecond());
 }
 
 void SaveAndLoad::writeFirstFruits() {
     for (const Enum_FruitName fruit : save_key::kSavedFruits) {
-        save(save_key::fruitCount(fruit), kFirstAmmunition);
-        saveBool(save_key::fruitUnlocked(fruit), fruit == Enum_FruitName::Peach);
-        save(save_key::fruitLevel(fruit), fruit == Enum_FruitName::Pineapple ? kMaxFruitLevel : 0);
+        fillIn(save_key::fruitCount(fruit), std::int64_t{kFirstAmmunition});
+        fillIn(save_key::fruitUnlocked(fruit), fruit == Enum_FruitName::Peach);
+        fillIn(save_key::fruitLevel(fruit), std::int64_t{fruit == Enum_FruitName::Pineapple ? kMaxFruitLevel : 0});
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace peach {
 
-/// The save file by its numbered keys, for `GameDateManager` alone. On the very first start, when it holds no profile,
-/// it writes a new player's. A key that was never written reads as 0, false or the empty text.
+/// The save file by its numbered keys, for `GameDateManager` alone. On the very first start it writes a new player's
+/// profile into the keys that hold nothing. A key that was never written reads as 0, false or the empty text.
 class SaveAndLoad final : public Singleton<SaveAndLoad> {
 public:
     /// Every write is flushed at once, except that those made while a batch lives are flushed together as it ends:
@@ -41,8 +41,11 @@ private:
     SaveAndLoad();
 
     void write(Enum_SaveName key, KeyValueStore::Value value);
+    bool holds(Enum_SaveName key) const;
     /// Whether it holds any of the values that a first start writes.
     bool holdsProfile() const;
+    /// Writes a new player's value, unless the key holds one.
+    void fillIn(Enum_SaveName key, KeyValueStore::Value value);
     void writeFirstRunDefaults();
     void writeFirstFruits();
 

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "foundation/data/GameDateManager.h"
 #include "platform/core/WallClock.h"
 #include "platform/io/Files.h"
@@ -57,24 +59,44 @@ TEST_F(Profile, TheFirstStartWritesANewPlayerInOneFlush) {
 }
 
 TEST_F(Profile, AProfileWhoseMarkIsLostOrDamagedIsKeptAndTheMarkMended) {
-    for (const std::string_view mark : {"", R"("isHaveSaveFileXml": 1, )", R"("isHaveSaveFileXml": "true", )"}) {
-        SCOPED_TRACE(mark);
-        std::ofstream(saveFile()) << "{" << mark << R"("1": 123456, "300": 42, "5": "Wukong", "200101": 77})";
+    struct Case {
+        std::string_view mark, profile;
+        int copper, furthest;
+        std::string_view nickname;
+        int pearAmmo;
+    };
+    const Case cases[] = {
+        {"", R"("1": 123456, "300": 42, "5": "Wukong", "200101": 77)", 123456, 42, "Wukong", 77},
+        {R"("isHaveSaveFileXml": 1, )", R"("1": 123456, "300": 42, "5": "Wukong", "200101": 77)", 123456, 42, "Wukong",
+         77},
+        {R"("isHaveSaveFileXml": "true", )", R"("1": 123456, "300": 42, "5": "Wukong", "200101": 77)", 123456, 42,
+         "Wukong", 77},
+        {R"("isHaveSaveFileXml": false, )", R"("1": 2147483647)", 2147483647, 1, "", 20},
+        {"", R"("5": "Wukong")", 1000, 1, "Wukong", 20},
+    };
+    for (const Case& saved : cases) {
+        SCOPED_TRACE(std::string(saved.mark) + std::string(saved.profile));
+        std::ofstream(saveFile()) << "{" << saved.mark << saved.profile << "}";
         logged.clear();
         restart();
 
+        // What the file held stays, and what it lacked is a new player's, so that the journey goes on.
         const S_UserInfo user = data().getUserInfo();
-        EXPECT_EQ(user.copper, 123456);
-        EXPECT_EQ(user.furthestCustom, 42);
-        EXPECT_EQ(user.nickname, "Wukong");
-        EXPECT_EQ(user.fruits.at(Enum_FruitName::Pear).count, 77);
-        EXPECT_EQ(store().getValues().size(), 5);
+        EXPECT_EQ(user.copper, saved.copper);
+        EXPECT_EQ(user.furthestCustom, saved.furthest);
+        if (!saved.nickname.empty()) {
+            EXPECT_EQ(user.nickname, saved.nickname);
+        }
+        EXPECT_TRUE(store().getValues().contains("5"));
+        EXPECT_EQ(user.fruits.at(Enum_FruitName::Pear).count, saved.pearAmmo);
+        EXPECT_TRUE(user.fruits.at(Enum_FruitName::Peach).unlocked);
+        EXPECT_EQ(std::tuple(user.fruitSlots, user.power), std::tuple(2, 30));
         EXPECT_TRUE(store().getBool("isHaveSaveFileXml"));
         EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("isHaveSaveFileXml")).Times(1));
 
         logged.clear();
         restart();
-        EXPECT_EQ(data().getUserInfo().copper, 123456);
+        EXPECT_EQ(data().getUserInfo().copper, saved.copper);
         EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("isHaveSaveFileXml"))));
     }
 }
