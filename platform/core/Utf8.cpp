@@ -63,6 +63,15 @@ std::string printable(std::string_view bytes, std::size_t longest) {
     return kept;
 }
 
+std::optional<std::size_t> firstMalformed(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto character = firstCharacter(bytes.substr(at));
+        if (!character) return at;
+        at += lengthOf(*character);
+    }
+    return std::nullopt;
+}
+
 std::string encode(std::u32string_view characters) {
     constexpr std::array<unsigned, kLongest> kLeadMarks{0x00, 0xc0, 0xe0, 0xf0};
     std::string bytes;

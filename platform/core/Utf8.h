@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ inline constexpr char32_t kReplacement = U'\uFFFD';
 std::u32string decode(std::string_view bytes);
 
 std::string encode(std::u32string_view characters);
+
+/// Where the first byte that is no part of a well-formed character stands, if there is one.
+std::optional<std::size_t> firstMalformed(std::string_view bytes);
 
 /// The well-formed characters that are not control characters, such as a line feed or a tab, in their order, up to the
 /// `longest` first of them. Nothing else of the bytes is kept.

@@ -8,6 +8,7 @@
 #include <rapidjson/error/en.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/io/Assets.h"
 
 namespace peach {
@@ -67,6 +68,11 @@ Json Json::load(std::string_view asset) {
     const std::optional<std::string> text = Assets::getInstance().read(asset);
     if (!text) return {};
 
+    // The parser takes any bytes inside a text, so a garbled one would go on to a label unnoticed.
+    if (const auto malformed = utf8::firstMalformed(*text)) {
+        Log::malformed(asset, "at byte " + std::to_string(*malformed) + ": not UTF-8");
+        return {};
+    }
     std::string error;
     Json json = parse(*text, &error);
     if (!json) Log::malformed(asset, error);

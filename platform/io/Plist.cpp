@@ -1,11 +1,13 @@
 #include "platform/io/Plist.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include <pugixml.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/io/Assets.h"
 
 namespace peach {
@@ -13,6 +15,21 @@ namespace {
 
 /// A string that is a single space is a text like any other.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+/// The parser takes any bytes inside a text, so a garbled one would go on to a label unnoticed.
+std::optional<std::string> whyNotXmlText(std::string_view text) {
+    if (const auto malformed = utf8::firstMalformed(text)) {
+        return "at byte " + std::to_string(*malformed) + ": not UTF-8";
+    }
+    const auto isControl = [](char byte) {
+        return static_cast<unsigned char>(byte) < 0x20 &&
+               std::string_view("\t\n\r").find(byte) == std::string_view::npos;
+    };
+    if (const auto control = std::ranges::find_if(text, isControl); control != text.end()) {
+        return "at byte " + std::to_string(control - text.begin()) + ": a control character";
+    }
+    return std::nullopt;
+}
 
 std::string textOf(const pugi::xml_node& value) {
     const std::string_view type = value.name();
@@ -24,6 +41,10 @@ std::string textOf(const pugi::xml_node& value) {
 std::optional<Plist> Plist::load(std::string_view asset) {
     std::optional<std::string> text = Assets::getInstance().read(asset);
     if (!text) return std::nullopt;
+    if (const auto reason = whyNotXmlText(*text)) {
+        Log::malformed(asset, *reason);
+        return std::nullopt;
+    }
 
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(text->data(), text->size(), kParseOptions);

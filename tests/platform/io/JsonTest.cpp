@@ -79,12 +79,21 @@ TEST_F(AssetFiles, APlistHoldsTextsNumbersAndFlags) {
 TEST_F(AssetFiles, AMissingOrMalformedFileIsLoggedByName) {
     writeAsset("cut.json", R"({"a": [1)");
     writeAsset("cut.plist", "<plist><dict><key>a</key><str");
+    // Garbled inside a text, where the parsers would take the bytes as they are.
+    writeAsset("garbled.json", "{\"a\": \"Wu\xc3\x28kong\"}");
+    writeAsset("garbled.plist", "<plist><dict><key>a</key><string>Wu\xffkong</string></dict></plist>");
+    writeAsset("control.plist", "<plist><dict><key>a</key><string>Wu\x1dkong</string></dict></plist>");
 
     EXPECT_FALSE(Json::load("cut.json"));
     EXPECT_FALSE(Plist::load("cut.plist"));
     EXPECT_FALSE(Json::load("absent.json"));
+    EXPECT_FALSE(Json::load("garbled.json"));
+    EXPECT_FALSE(Plist::load("garbled.plist"));
+    EXPECT_FALSE(Plist::load("control.plist"));
     EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr("cut.json"), HasSubstr("at byte 8")), HasSubstr("cut.plist"),
-                                    HasSubstr("absent.json")));
+                                    HasSubstr("absent.json"), AllOf(HasSubstr("garbled.json"), HasSubstr("at byte 9")),
+                                    AllOf(HasSubstr("garbled.plist"), HasSubstr("at byte 35")),
+                                    AllOf(HasSubstr("control.plist"), HasSubstr("control character"))));
 }
 
 }  // namespace
