@@ -1,8 +1,10 @@
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
+#include <utility>
 
 namespace peach::utf8 {
 namespace {
@@ -36,6 +38,26 @@ std::optional<char32_t> firstCharacter(std::string_view bytes) {
     return code;
 }
 
+bool isControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code < 0xa0);
+}
+
+/// The line breaks beyond the control characters, and the marks that show nothing themselves but turn the text about
+/// them round or hide a character in it. The joiners stay, since some scripts and emoji need them.
+bool isInvisibleFormat(char32_t code) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 9> kRanges{{{0xad, 0xad},
+                                                                    {0x61c, 0x61c},
+                                                                    {0x180e, 0x180e},
+                                                                    {0x200b, 0x200b},
+                                                                    {0x200e, 0x200f},
+                                                                    {0x2028, 0x202e},
+                                                                    {0x2060, 0x2064},
+                                                                    {0x2066, 0x2069},
+                                                                    {0xfeff, 0xfeff}}};
+    return std::ranges::any_of(kRanges,
+                               [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
 }  // namespace
 
 std::u32string decode(std::string_view bytes) {
@@ -49,12 +71,11 @@ std::u32string decode(std::string_view bytes) {
 }
 
 std::string printable(std::string_view bytes, std::size_t longest) {
-    const auto isControl = [](char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); };
     std::string kept;
     for (std::size_t characters = 0; !bytes.empty() && characters < longest;) {
         const auto character = firstCharacter(bytes);
         const int length = character ? lengthOf(*character) : 1;
-        if (character && !isControl(*character)) {
+        if (character && !isControl(*character) && !isInvisibleFormat(*character)) {
             kept += bytes.substr(0, length);
             ++characters;
         }

@@ -69,9 +69,11 @@ TEST_F(Profile, ANicknameHasUpToSixCharactersOfAnyWidthAndIsNeverEmpty) {
 TEST_F(Profile, ANicknameTakesOnlyPrintableCharacters) {
     openProfile();
     press("alterName");
-    type("悟\t空\x01\x7f");
-    type("\xc2\x85\xff\xe6\x82(\x80");
-    type("\xed\xa0\x80八戒\r沙");
+    // Besides the control characters and the broken bytes, the marks that turn the text round or hide in it would
+    // stand invisible in the name on the leaderboards.
+    type("悟\t空\x01\x7f\u202e");
+    type("\xc2\x85\xff\xe6\x82(\x80\u200b\u2028\ufeff");
+    type("\xed\xa0\x80八戒\r沙\u00ad");
     EXPECT_EQ(text("nickname"), "悟空(八戒沙");
     type("僧");
     press("returnBtn");
