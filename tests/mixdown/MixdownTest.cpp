@@ -5,6 +5,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/Limiter.h"
 #include "tests/support/SandboxTest.h"
 #include "tools/mixdown/Recording.h"
 
@@ -59,7 +60,10 @@ TEST_F(MixdownTest, ABurstIntoACrowdWithAPineappleAndABossOverTheMusicDoesNotCli
     }
     recording.playUntil(3);
 
-    EXPECT_LT(recording.getPeak(), 1);
+    // The last step rounds the samples to 16 bits and stops them at full scale, so only the ceiling shows whether the
+    // sum was kept from clipping: a clipped one would stand at full scale there.
+    constexpr float kRounding = 1 / 32768.0f;
+    EXPECT_LE(recording.getPeak(), Limiter::kCeiling + kRounding);
     EXPECT_THAT(recording.getBufferGains(), testing::Contains(Lt(1.0f)))
         << "the moment is loud enough to need the limiter";
 }
