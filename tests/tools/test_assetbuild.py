@@ -213,6 +213,7 @@ class LevelsTest(PackTest):
         cases = (
             ({20: "  march  one(wolf) one(bear)\n  tasks  combo 1, fence\n"}, "line 2", '"bear" comes before level 22'),
             ({7: "  march  one(wolf)\n  tasks  combo 1, combo 2\n"}, "line 1", "level 7: it needs two tasks"),
+            ({8: "  march  one(wolf)\n  tasks  kill horn 3, fence\n"}, "line 1", 'level 8: "kill horn 3" asks for 3'),
             ({6: "  march  one(wolf)\n  boss   boneDemon\n  tasks  combo 1, fence\n"}, "line 1", 'summons "bear"'),
             ({8: "  march  one(wolf)\n  tasks  combo three, fence\n"}, "line 3", '"three" is not a count'),
             ({8: "  march  one(wolf)\n  tasks  combo -2, fence\n"}, "line 3", '"-2" is not a count'),

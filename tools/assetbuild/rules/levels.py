@@ -83,6 +83,7 @@ class Level:
     boss: Kind | None = None
     monk: tuple = MONK_BEHIND_FENCE
     tasks: list = field(default_factory=list)
+    task_texts: list = field(default_factory=list)  # each task as it is written, to name it in a mistake
     bonus: int = 0
 
 
@@ -178,7 +179,8 @@ def read_setting(level, key, value, formations):
         case "monk", [row, column]:
             level.monk = (whole_number(row), whole_number(column))
         case "tasks", _:
-            level.tasks = [read_task(text, level) for text in value.split(",")]
+            level.task_texts = [text.strip() for text in value.split(",")]
+            level.tasks = [read_task(text, level) for text in level.task_texts]
         case "bonus", [name]:
             level.bonus = look_up(BONUSES, name, "bonus")
         case _:
@@ -235,10 +237,11 @@ def kinds_shown(ids):
     return sorted(shown)
 
 
-def check_tasks(tasks, monsters):
+def check_tasks(level, monsters):
+    tasks = level.tasks
     if len(tasks) != 2 or tasks[0]["taskId"] == tasks[1]["taskId"]:
         raise AssetError("it needs two tasks of different types")
-    for task in tasks:
+    for task, text in zip(tasks, level.task_texts):
         if task["taskId"] == TASKS["kill"]:
             supply = sum(monster["id"] == task["parameter"] for monster in monsters)
         elif task["taskId"] in (TASKS["killWith"], TASKS["shoot"], TASKS["combo"]):
@@ -246,13 +249,13 @@ def check_tasks(tasks, monsters):
         else:
             continue
         if not 0 < task["num"] <= supply:
-            raise AssetError(f"a task asks for {task['num']}, and its monsters are good for {supply}")
+            raise AssetError(f'"{text}" asks for {task["num"]}, and the monsters of the level are good for {supply}')
 
 
 def compile_level(level, chapter, summons):
     monsters = line_up(level.march, level.gap)
     reinforcements = line_up(level.reinforcements, 0)
-    check_tasks(level.tasks, monsters)
+    check_tasks(level, monsters)
     if any(monster["id"] == KINDS["wind"].id for monster in monsters) != bool(reinforcements):
         raise AssetError('a "wind" in the march and a "wind" line go together')
 
