@@ -1,9 +1,13 @@
-"""What holds for the repository as a whole: the direction of its includes, and that code and pack fit each other."""
+"""What holds for the repository as a whole: the direction of its includes, that code and pack fit each other, and
+that its test script sums up honestly."""
 
 import json
 import os
 import plistlib
 import re
+import subprocess
+import sys
+import tempfile
 import unittest
 from pathlib import Path, PurePosixPath
 
@@ -97,3 +101,32 @@ class ShippedPackTest(unittest.TestCase):
             if movement not in self.code
         ]
         self.assertEqual(unplayed, [])
+
+
+class TestScriptTest(unittest.TestCase):
+    """`./test` ends with one line that sums up the reports of its suites."""
+
+    REPORT = """<?xml version="1.0" encoding="UTF-8"?>
+<testsuite tests="8" failures="3" disabled="1" skipped="3">
+  <testcase name="passes" status="run"/>
+  <testcase name="fails" status="fail"><failure message=""/></testcase>
+  <testcase name="crashes" status="fail"><failure message=""/></testcase>
+  <testcase name="runs out of time" status="fail"><failure message=""/></testcase>
+  <testcase name="has no program" status="notrun"><skipped message="Unable to find executable"/></testcase>
+  <testcase name="asks to be skipped" status="notrun"><skipped message="SKIP_REGULAR_EXPRESSION_MATCHED"/></testcase>
+  <testcase name="skips by its code" status="notrun"><skipped message="SKIP_RETURN_CODE=77"/></testcase>
+  <testcase name="is disabled" status="disabled"/>
+</testsuite>
+"""
+
+    def test_a_test_that_could_not_run_counts_as_failed(self):
+        script = (ROOT / "test").read_text(encoding="utf-8")
+        summary = re.search(r"<<'EOF'\n(.*?)\nEOF\n", script, re.DOTALL).group(1)
+        with tempfile.TemporaryDirectory() as folder:
+            reports = [Path(folder) / name for name in ("suite.xml", "campaign.xml")]
+            reports[0].write_text(self.REPORT, encoding="utf-8")
+            reports[1].write_text('<testsuite tests="1"><testcase name="wins" status="run"/></testsuite>', encoding="utf-8")
+            result = subprocess.run(
+                [sys.executable, "-", *map(str, reports)], input=summary, capture_output=True, text=True, check=True
+            )
+        self.assertEqual(result.stdout.splitlines(), ["2 passed, 4 failed, 3 skipped"])
