@@ -125,7 +125,8 @@ class TestScriptTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             reports = [Path(folder) / name for name in ("suite.xml", "campaign.xml")]
             reports[0].write_text(self.REPORT, encoding="utf-8")
-            reports[1].write_text('<testsuite tests="1"><testcase name="wins" status="run"/></testsuite>', encoding="utf-8")
+            campaign = '<testsuite tests="1"><testcase name="wins" status="run"/></testsuite>'
+            reports[1].write_text(campaign, encoding="utf-8")
             result = subprocess.run(
                 [sys.executable, "-", *map(str, reports)], input=summary, capture_output=True, text=True, check=True
             )
