@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "tools/bench/Cases.h"
 
@@ -49,7 +50,14 @@ constexpr Target kTargets[] = {
 };
 // clang-format on
 
-/// The usual table, and then each figure against its target. Of several repetitions the least disturbed time counts.
+/// Whether the figure is better the larger it is.
+bool isLeast(std::string_view figure) {
+    const auto* target = std::ranges::find_if(kTargets, [&](const Target& each) { return each.figure == figure; });
+    return target != std::end(kTargets) && target->isLeast;
+}
+
+/// The usual table, and then each figure against its target. Of several repetitions the least disturbed counts: for
+/// each time and counter the best that any repetition reached.
 class TargetReporter final : public benchmark::ConsoleReporter {
 public:
     TargetReporter() : ConsoleReporter(OO_None) {}
@@ -58,9 +66,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            double& best = figures.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime()).first->second;
-            best = std::min(best, run.GetAdjustedRealTime());
-            figures.insert(run.counters.begin(), run.counters.end());
+            keepBest(run.run_name.function_name, run.GetAdjustedRealTime());
+            for (const auto& [name, counter] : run.counters) keepBest(name, counter.value);
         }
     }
 
@@ -76,6 +83,11 @@ public:
     }
 
 private:
+    void keepBest(const std::string& figure, double value) {
+        const auto [kept, isFirst] = figures.try_emplace(figure, value);
+        if (!isFirst) kept->second = isLeast(figure) ? std::max(kept->second, value) : std::min(kept->second, value);
+    }
+
     std::map<std::string, double> figures;
 };
 
