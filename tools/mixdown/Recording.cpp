@@ -14,7 +14,7 @@ namespace {
 
 /// The one that SDL_mixer has opened, if any. Its samples are of 16 bits, as the mixer asks for.
 struct Device {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec settings{};
     bool isOpen = false;
 };
 
@@ -36,11 +36,11 @@ extern "C" {
 
 SDL_AudioDeviceID SDL_OpenAudioDevice(const char* /*device*/, int /*iscapture*/, const SDL_AudioSpec* desired,
                                       SDL_AudioSpec* obtained, int /*allowed_changes*/) {
-    SDL_AudioSpec& spec = peach::device.spec;
-    spec = *desired;
-    spec.silence = SDL_AUDIO_ISSIGNED(spec.format) ? 0 : 0x80;
-    spec.size = spec.samples * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
-    *obtained = spec;
+    SDL_AudioSpec& settings = peach::device.settings;
+    settings = *desired;
+    settings.silence = SDL_AUDIO_ISSIGNED(settings.format) ? 0 : 0x80;
+    settings.size = settings.samples * settings.channels * SDL_AUDIO_BITSIZE(settings.format) / 8;
+    *obtained = settings;
     peach::device.isOpen = true;
     return peach::kDeviceId;
 }
@@ -65,18 +65,19 @@ bool Recording::isDeviceOpen() {
 }
 
 void Recording::playUntil(double seconds) {
-    const SDL_AudioSpec& spec = device.spec;
-    const auto wanted = static_cast<std::size_t>(seconds * spec.freq) * spec.channels;
-    std::vector<std::int16_t> buffer(spec.size / sizeof(std::int16_t));
+    const SDL_AudioSpec& settings = device.settings;
+    const auto wanted = static_cast<std::size_t>(seconds * settings.freq) * settings.channels;
+    std::vector<std::int16_t> buffer(settings.size / sizeof(std::int16_t));
     while (device.isOpen && samples.size() < wanted) {
-        spec.callback(spec.userdata, reinterpret_cast<Uint8*>(buffer.data()), static_cast<int>(spec.size));
+        settings.callback(settings.userdata, reinterpret_cast<Uint8*>(buffer.data()), static_cast<int>(settings.size));
         samples.insert(samples.end(), buffer.begin(), buffer.end());
         gains.push_back(Audio::getInstance().takeLeastGain());
     }
 }
 
 double Recording::getSeconds() const {
-    return device.spec.freq ? static_cast<double>(samples.size()) / device.spec.channels / device.spec.freq : 0;
+    return device.settings.freq ? static_cast<double>(samples.size()) / device.settings.channels / device.settings.freq
+                                : 0;
 }
 
 float Recording::getPeak() const {
@@ -91,8 +92,8 @@ bool Recording::writeWav(const std::filesystem::path& file) const {
     constexpr std::uint16_t kPcm = 1;
     constexpr std::uint32_t kFormatSize = 16;
     constexpr std::uint16_t kSampleBytes = sizeof(std::int16_t);
-    const auto channels = static_cast<std::uint16_t>(device.spec.channels);
-    const auto rate = static_cast<std::uint32_t>(device.spec.freq);
+    const auto channels = static_cast<std::uint16_t>(device.settings.channels);
+    const auto rate = static_cast<std::uint32_t>(device.settings.freq);
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * kSampleBytes);
 
     std::ofstream out(file, std::ios::binary);
