@@ -180,7 +180,7 @@ bool BaseScene::changePower(int amount) {
 
 void BaseScene::checkRecorver() {
     clockSecond = GetRandomGoods::getSystemSecond();
-    power::regenerate(userInfo, clockSecond);
+    if (power::regenerate(userInfo, clockSecond)) GameDateManager::getInstance().setMoneyAndProps(userInfo);
     if (!power::isFull(userInfo)) schedule(&BaseScene::recorverPower, 1);
     updataPower();
 }

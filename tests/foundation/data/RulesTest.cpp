@@ -55,6 +55,16 @@ TEST(Power, GrowsAPointEveryFiveMinutesHoweverOftenItIsCredited) {
     EXPECT_EQ(user.power, 30);
 }
 
+TEST(Power, AClockThatReadsEarlierThanThePowerTimeStartsTheNextPointFromNow) {
+    constexpr std::int64_t kYear = 365 * 24 * 3600;
+    S_UserInfo user = withPower(3, -kYear);
+    power::regenerate(user, kNow);
+    EXPECT_EQ(std::pair(user.power, user.powerTime), std::pair(3, kNow));
+
+    power::regenerate(user, kNow + 2 * 3600);
+    EXPECT_EQ(user.power, 27);
+}
+
 TEST(Power, AChangeRestartsTheClockUnlessItIsRefused) {
     S_UserInfo user = withPower(4, 100);
     EXPECT_FALSE(power::change(user, -5, kNow));

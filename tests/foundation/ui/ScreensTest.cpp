@@ -118,6 +118,16 @@ TEST_F(Screens, PowerThatHasGrownBackIsCreditedOnce) {
     EXPECT_EQ(text("allMinute"), "45");
 }
 
+TEST_F(Screens, PowerGrowsAgainFromTheMomentThatTheClockIsPutBack) {
+    constexpr int kYear = 365 * 24 * 3600;
+    openWith(3, -kYear);
+    EXPECT_EQ(text("powerBackground/num"), "3");
+
+    restart(2 * 3600);
+    open(make<BareScreen>());
+    EXPECT_EQ(text("powerBackground/num"), "27");
+}
+
 TEST_F(Screens, ACounterPulsesWithoutRunningIntoItsIconOrItsAddButton) {
     const auto onScreen = [](const Node& node) {
         return node.getParent()->getWorldTransform().apply(node.getBoundingBox());
