@@ -72,7 +72,7 @@ TEST_F(Store, AFlushWithoutChangesLeavesTheDiskAlone) {
 
 TEST_F(Store, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
     int number = 0;
-    for (const std::string damage : {"", R"({"gold": 2)", "[]", R"({"gold": {}})"}) {
+    for (const std::string damage : {"", R"({"gold": 2)", "[]", R"({"gold": 2,})", R"({"gold\ud800": 2})"}) {
         saveGold(1);
         saveGold(2);
         std::ofstream(saveFile()) << damage;
@@ -83,6 +83,30 @@ TEST_F(Store, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
         EXPECT_EQ(readFile(saveFile(".damaged-" + std::to_string(++number))), damage);
         EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot be read"), HasSubstr("last good copy")));
         EXPECT_THAT(readFile(saveFile()), Optional(HasSubstr(R"("gold": 1)")));
+    }
+}
+
+TEST_F(Store, AValueOfAKindThatIsNeverWrittenReadsAsAbsentAndTheRestIsKept) {
+    const std::string_view odd[] = {
+        "null",
+        "1000.0",
+        "[1]",
+        R"({"a": 1})",
+        "1e999",
+        "99999999999999999999",
+        R"("Wu\ud800kong")",
+        R"("\udc00")",
+        R"("\ud83d\u0041")",
+    };
+    for (const std::string_view value : odd) {
+        SCOPED_TRACE(value);
+        std::ofstream(saveFile()) << R"({"1": 123, "odd": )" << value << R"(, "5": "\ud83d\ude00 \\ud800"})";
+        logged.clear();
+        restart();
+
+        EXPECT_EQ(store().getValues(), (KeyValueStore::Values{{"1", 123}, {"5", "\U0001F600 \\ud800"}}));
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("key odd")));
+        EXPECT_FALSE(fs::exists(saveFile(".damaged-1")));
     }
 }
 
