@@ -1,5 +1,6 @@
 #include "foundation/data/GameDateManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <variant>
@@ -9,7 +10,6 @@
 #include "foundation/data/SaveAndLoad.h"
 #include "foundation/data/StatTables.h"
 #include "platform/core/Random.h"
-#include "platform/core/Utf8.h"
 
 namespace peach {
 namespace {
@@ -148,10 +148,13 @@ void GameDateManager::loadProfile() {
     S_UserInfo& user = userCache.emplace();
     loadFields(kMoneyFields, user);
     loadFields(kBaseFields, user);
+    // What the save holds is held to what the game can show, as what the server restores is.
     load(Key::FurthestCustom, user.furthestCustom);
+    user.furthestCustom = std::clamp(user.furthestCustom, 1, kLevelCount);
     user.avatar = avatars::validated(user.avatar);
-    // The nickname goes to the server; an older build let it take any bytes at all.
-    if (std::string name = utf8::printable(user.nickname); name != user.nickname) {
+    // The nickname goes to the server; an older build let it take any bytes at all. One that reads blank was given a
+    // new player's name as the save was opened.
+    if (std::string name = nicknameOf(user.nickname); name != user.nickname) {
         user.nickname = std::move(name);
         saves().save(Key::Nickname, user.nickname);
     }
@@ -181,6 +184,8 @@ void GameDateManager::setUserBaseInfo(const S_UserInfo& user) {
     updateFields(kBaseFields, cached, user);
     if (user.furthestCustom <= kFurthestSavedCustom) {
         update(Key::FurthestCustom, cached.furthestCustom, user.furthestCustom);
+    } else if (user.furthestCustom > cached.furthestCustom) {
+        update(Key::FurthestCustom, cached.furthestCustom, std::max(cached.furthestCustom, kFurthestSavedCustom));
     }
     for (const auto& [kind, seen] : user.seenMonsters) {
         update(save_key::monsterSeen(kind), cached.seenMonsters[kind], seen);
@@ -240,7 +245,7 @@ void GameDateManager::setCustomInfo(const S_CustomInfo& custom) {
 }
 
 S_FruitInfo GameDateManager::getFruitInfo(Enum_FruitName fruit) const {
-    const int level = saves().loadInt(save_key::fruitLevel(fruit));
+    const int level = std::clamp(saves().loadInt(save_key::fruitLevel(fruit)), 0, kMaxFruitLevel);
     return {.name = fruit,
             .unlocked = saves().loadBool(save_key::fruitUnlocked(fruit)),
             .count = saves().loadInt(save_key::fruitCount(fruit)),
@@ -254,7 +259,7 @@ S_PropsInfo GameDateManager::getPropsInfo(Enum_PropsName prop) const {
 
 S_CustomInfo GameDateManager::getCustomsInfo(int level) const {
     return {.customId = level,
-            .stars = saves().loadInt(save_key::levelStars(level)),
+            .stars = std::clamp(saves().loadInt(save_key::levelStars(level)), 0, kMaxStars),
             .bestScore = saves().loadInt(save_key::levelBestScore(level)),
             .rankBox = saves().loadBool(save_key::levelRankBox(level)),
             .spareFlag = saves().loadBool(save_key::levelSpareFlag(level)),

@@ -17,7 +17,8 @@ namespace peach {
 /// Each setter saves what has changed, in one flush, before it returns.
 class GameDateManager final : public Singleton<GameDateManager> {
 public:
-    /// The campaign's progress is kept up to this level; a further one is neither cached nor saved.
+    /// The campaign's progress is kept up to this level. Play that goes further keeps it there; progress from beyond it
+    /// that was never kept, as a restore brings, is kept as this level.
     static constexpr int kFurthestSavedCustom = 51;
 
     // The profile.

@@ -7,6 +7,7 @@
 #include "foundation/data/GetRandomGoods.h"
 #include "foundation/data/Power.h"
 #include "foundation/data/Tool.h"
+#include "foundation/data/UserInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -36,6 +37,12 @@ std::string keyText(Enum_SaveName key) {
     return std::to_string(toInt(key));
 }
 
+std::string joined(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+    return list;
+}
+
 /// The dictionary holds the first halves of nicknames from 0 and their second halves from 30.
 std::string randomNickname() {
     constexpr int kChoices = 29;
@@ -59,13 +66,17 @@ SaveAndLoad::Batch::~Batch() {
 }
 
 SaveAndLoad::SaveAndLoad() {
-    if (store.getBool(kFirstRunMarker)) return;
-    if (holdsProfile()) {
+    const bool isMarked = store.getBool(kFirstRunMarker);
+    if (!isMarked && holdsProfile()) {
         Log::warning("The save file holds a profile, but its mark " + std::string(kFirstRunMarker) +
                      " is missing or damaged; the profile is kept, what it lacks is a new player's, and the mark is "
                      "mended");
     }
-    writeFirstRunDefaults();
+    // Even under its mark a profile may lack a value, which would leave the journey shut.
+    const std::vector<std::string> filled = writeFirstRunDefaults();
+    if (isMarked && !filled.empty()) {
+        Log::warning("The save file lacks the keys " + joined(filled) + ", which take a new player's values");
+    }
 }
 
 int SaveAndLoad::loadInt(Enum_SaveName key) const {
@@ -106,28 +117,39 @@ bool SaveAndLoad::holdsProfile() const {
            std::ranges::any_of(save_key::kSavedFruits, holdsFruit);
 }
 
-void SaveAndLoad::fillIn(Enum_SaveName key, KeyValueStore::Value value) {
-    if (!holds(key)) store.set(keyText(key), std::move(value));
+void SaveAndLoad::fillIn(Enum_SaveName key, KeyValueStore::Value value, std::vector<std::string>& filled) {
+    if (holds(key)) return;
+    store.set(keyText(key), std::move(value));
+    filled.push_back(keyText(key));
 }
 
-void SaveAndLoad::writeFirstRunDefaults() {
+std::vector<std::string> SaveAndLoad::writeFirstRunDefaults() {
     // The marker must never reach the disk without the defaults. A value that the file holds already is the
     // player's, so only the keys that hold nothing get a new player's.
     const Batch batch(*this);
+    std::vector<std::string> filled;
     store.set(kFirstRunMarker, true);
-    for (const auto& [key, number] : kFirstNumbers) fillIn(key, std::int64_t{number});
-    for (const auto& [key, flag] : kFirstFlags) fillIn(key, flag);
-    for (const Enum_MonsterName kind : save_key::kSavedMonsters) fillIn(save_key::monsterSeen(kind), false);
-    writeFirstFruits();
-    if (!holds(Nickname)) fillIn(Nickname, randomNickname());
-    fillIn(FirstRunTime, GetRandomGoods::getSystemSecond());
+    for (const auto& [key, number] : kFirstNumbers) fillIn(key, std::int64_t{number}, filled);
+    for (const auto& [key, flag] : kFirstFlags) fillIn(key, flag, filled);
+    for (const Enum_MonsterName kind : save_key::kSavedMonsters) fillIn(save_key::monsterSeen(kind), false, filled);
+    writeFirstFruits(filled);
+    // A name that reads blank is no name.
+    if (const std::string name = loadString(Nickname); !holds(Nickname) || nicknameOf(name).empty()) {
+        if (std::string drawn = randomNickname(); !holds(Nickname) || drawn != name) {
+            store.set(keyText(Nickname), std::move(drawn));
+            filled.push_back(keyText(Nickname));
+        }
+    }
+    fillIn(FirstRunTime, GetRandomGoods::getSystemSecond(), filled);
+    return filled;
 }
 
-void SaveAndLoad::writeFirstFruits() {
+void SaveAndLoad::writeFirstFruits(std::vector<std::string>& filled) {
     for (const Enum_FruitName fruit : save_key::kSavedFruits) {
-        fillIn(save_key::fruitCount(fruit), std::int64_t{kFirstAmmunition});
-        fillIn(save_key::fruitUnlocked(fruit), fruit == Enum_FruitName::Peach);
-        fillIn(save_key::fruitLevel(fruit), std::int64_t{fruit == Enum_FruitName::Pineapple ? kMaxFruitLevel : 0});
+        fillIn(save_key::fruitCount(fruit), std::int64_t{kFirstAmmunition}, filled);
+        fillIn(save_key::fruitUnlocked(fruit), fruit == Enum_FruitName::Peach, filled);
+        fillIn(save_key::fruitLevel(fruit), std::int64_t{fruit == Enum_FruitName::Pineapple ? kMaxFruitLevel : 0},
+               filled);
     }
 }
 

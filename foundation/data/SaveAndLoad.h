@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/data/SaveKeys.h"
 #include "platform/core/Singleton.h"
@@ -9,8 +10,9 @@
 
 namespace peach {
 
-/// The save file by its numbered keys, for `GameDateManager` alone. On the very first start it writes a new player's
-/// profile into the keys that hold nothing. A key that was never written reads as 0, false or the empty text.
+/// The save file by its numbered keys, for `GameDateManager` alone. As it opens, the keys of a new player's profile
+/// that hold nothing are given a new player's values: all of them on the very first start. A key that was never
+/// written reads as 0, false or the empty text.
 class SaveAndLoad final : public Singleton<SaveAndLoad> {
 public:
     /// Every write is flushed at once, except that those made while a batch lives are flushed together as it ends:
@@ -44,10 +46,11 @@ private:
     bool holds(Enum_SaveName key) const;
     /// Whether it holds any of the values that a first start writes.
     bool holdsProfile() const;
-    /// Writes a new player's value, unless the key holds one.
-    void fillIn(Enum_SaveName key, KeyValueStore::Value value);
-    void writeFirstRunDefaults();
-    void writeFirstFruits();
+    /// Writes a new player's value, unless the key holds one, and notes the key if it did.
+    void fillIn(Enum_SaveName key, KeyValueStore::Value value, std::vector<std::string>& filled);
+    /// Gives every key that holds nothing a new player's value, and says which did.
+    std::vector<std::string> writeFirstRunDefaults();
+    void writeFirstFruits(std::vector<std::string>& filled);
 
     KeyValueStore& store = KeyValueStore::getInstance();
     int openBatches = 0;

@@ -1,8 +1,14 @@
 #include "foundation/data/UserInfo.h"
 
 #include "foundation/data/Amounts.h"
+#include "platform/core/Utf8.h"
 
 namespace peach {
+
+std::string nicknameOf(std::string_view text) {
+    std::string name = utf8::printable(text, kLongestNickname);
+    return utf8::isBlank(name) ? std::string() : name;
+}
 
 float S_UserInfo::bonusCount(Enum_Bonuses bonus) const {
     const auto found = bonuses.find(bonus);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/data/Avatar.h"
@@ -18,6 +19,10 @@ enum class GameMode { Campaign = 1, Special = 2, Timed = 3 };
 
 /// A nickname is printable text of up to this many characters, whatever their length in bytes.
 inline constexpr int kLongestNickname = 6;
+
+/// The nickname that a text makes, wherever it comes from: its first printable characters, or the empty text if they
+/// read as blank.
+std::string nicknameOf(std::string_view text);
 
 /// The player's record of one level.
 struct S_CustomInfo {

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "foundation/data/GameDateManager.h"
-#include "platform/core/Utf8.h"
 #include "platform/io/Json.h"
 #include "platform/io/JsonWriter.h"
 
@@ -93,7 +92,7 @@ std::string writeRequest(SocketComm comm, std::string_view deviceId, const S_Use
 
 void restoreProfile(S_UserInfo& profile, const Json& data) {
     // It goes into the save and back to the server, so it keeps to the rule of the nickname field.
-    std::string nickname = utf8::printable(data["nickname"].asString(), kLongestNickname);
+    std::string nickname = nicknameOf(data["nickname"].asString());
     if (!nickname.empty()) profile.nickname = std::move(nickname);
     profile.avatar = avatars::validated(data["avatar"].asInt());
     profile.furthestCustom = std::max(profile.furthestCustom, std::min(data["partc"].asInt(), kLevelCount));

@@ -62,10 +62,10 @@ bool PlayerInfoLayer::onTextFieldDetachWithIME(TextField& field) {
     cursor->stopAllActions();
     cursor->setVisible(false);
 
-    if (field.getText().empty() || Tool::judgeMaskword(field.getText())) {
+    if (const std::string name = nicknameOf(field.getText()); name.empty() || Tool::judgeMaskword(name)) {
         field.setText(userInfo->nickname);
     } else {
-        userInfo->nickname = field.getText();
+        userInfo->nickname = name;
         GameDateManager::getInstance().setUserInfo(*userInfo);
     }
     return true;

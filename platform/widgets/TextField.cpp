@@ -47,7 +47,9 @@ void TextField::insertText(std::string_view text) {
         return !delegate || delegate->onTextFieldInsertText(*this, part);
     };
     const std::size_t enter = text.find(kEnter);
-    const std::string line = utf8::printable(text.substr(0, enter));
+    // Filtered after what the field shows, which may be what a variation selector varies.
+    const std::string shown = utf8::printable(getText());
+    const std::string line = utf8::printable(shown + std::string(text.substr(0, enter))).substr(shown.size());
     if (!line.empty() && mayInsert(line)) setText(getText() + line);
     if (enter != std::string_view::npos && mayInsert(kEnter)) detachWithIME();
 }

@@ -81,6 +81,21 @@ TEST_F(Profile, ANicknameTakesOnlyPrintableCharacters) {
     EXPECT_EQ(saved().nickname, "悟空(八戒沙");
 }
 
+TEST_F(Profile, ANameOfNothingButSpacesIsNoNameAndWhatShowsNothingTakesNoRoom) {
+    openProfile();
+    press("alterName");
+    type("\u3000\u00a0 \u3164\u2800");
+    enter();
+    EXPECT_EQ(text("nickname"), player.nickname);
+
+    press("alterName");
+    type("\ufe0f\U000E0041孙悟\uffff");
+    type("空八戒沙");
+    press("returnBtn");
+    restart();
+    EXPECT_EQ(saved().nickname, "孙悟空八戒沙");
+}
+
 TEST_F(Profile, OnlyEarnedHeadsCanBePicked) {
     player.seenMonsters[Enum_MonsterName::LangYao] = true;
     openProfile();

@@ -34,7 +34,7 @@ struct Progress {
 /// Writes the generation into records that are saved one after the other, so that half a save would show.
 void stamp(S_UserInfo& user, int generation) {
     user.copper = user.gold = user.bestPvpScore = generation;
-    user.nickname = "Pilgrim " + std::to_string(generation);
+    user.nickname = "P" + std::to_string(generation % 100'000);  // within the six characters of a name
     for (const Enum_PropsName prop : kBattleProps) user.props[prop].count = generation % 90;
     user.fruits[Enum_FruitName::Pear].count = generation % 900;
     user.customs[1].bestScore = generation;

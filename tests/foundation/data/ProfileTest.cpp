@@ -1,3 +1,4 @@
+#include <regex>
 #include <tuple>
 
 #include "foundation/data/GameDateManager.h"
@@ -22,14 +23,19 @@ protected:
         std::erase_if(changes, [&](const auto& entry) { return std::ranges::count(before, entry) > 0; });
         return changes;
     }
+
+    /// Every new player is a RedFox.
+    void writeNicknames() const {
+        std::vector<std::pair<std::string, std::string>> halves;
+        for (int number = 0; number < 59; ++number) {
+            if (number != 29) halves.emplace_back("nickName" + std::to_string(number), number < 29 ? "Red" : "Fox");
+        }
+        writeDictionary("fonts/nickName.xml", halves);
+    }
 };
 
 TEST_F(Profile, TheFirstStartWritesANewPlayerInOneFlush) {
-    std::vector<std::pair<std::string, std::string>> halves;
-    for (int number = 0; number < 59; ++number) {
-        if (number != 29) halves.emplace_back("nickName" + std::to_string(number), number < 29 ? "Jade" : "Fox");
-    }
-    writeDictionary("fonts/nickName.xml", halves);
+    writeNicknames();
     WallClock::getInstance().set(std::chrono::system_clock::from_time_t(1'700'000'000));
     const S_UserInfo user = data().getUserInfo();
 
@@ -39,7 +45,7 @@ TEST_F(Profile, TheFirstStartWritesANewPlayerInOneFlush) {
                                                                   {"1", 1000},
                                                                   {"3", 30},
                                                                   {"4", 2},
-                                                                  {"5", "JadeFox"},
+                                                                  {"5", "RedFox"},
                                                                   {"7", 101},
                                                                   {"16", true},
                                                                   {"300", 1},
@@ -101,14 +107,83 @@ TEST_F(Profile, AProfileWhoseMarkIsLostOrDamagedIsKeptAndTheMarkMended) {
     }
 }
 
-TEST_F(Profile, ANicknameSavedWithUnprintableBytesIsCleanedOnLoading) {
-    data().getUserInfo();
-    store().set("5", "Wu\x01kong\xff\n");
-    ASSERT_TRUE(store().flush());
-    restart();
+TEST_F(Profile, ANicknameFromTheSaveKeepsToTheRuleOfTheNicknameField) {
+    writeNicknames();
+    const std::pair<std::string, std::string> cases[] = {
+        {"Wu\x01kong\xff\n", "Wukong"},
+        {std::string(10'000, 'a'), "aaaaaa"},
+        {"\ufe0fWu\uffff\U000E0041kong", "Wukong"},
+        {"\u3000\u00a0 \u3164\u115f\u2800", "RedFox"},
+        {"", "RedFox"},
+    };
+    for (const auto& [stored, loaded] : cases) {
+        data().getUserInfo();
+        store().set("5", stored);
+        ASSERT_TRUE(store().flush());
+        restart();
 
-    EXPECT_EQ(data().getUserInfo().nickname, "Wukong");
-    EXPECT_EQ(store().getString("5"), "Wukong");
+        EXPECT_EQ(data().getUserInfo().nickname, loaded);
+        EXPECT_EQ(store().getString("5"), loaded);
+    }
+}
+
+/// A player at level 30 with 5000 copper, a pear at level 3 and three stars on level 2, of whom the save holds
+/// one odd value or lacks one.
+TEST_F(Profile, OneValueThatIsOddOrMissingLosesThatValueAndNothingElse) {
+    S_UserInfo player = data().getUserInfo();
+    player.copper = 5000;
+    player.furthestCustom = 30;
+    player.nickname = "Wukong";
+    player.fruits[Enum_FruitName::Pear].level = 3;
+    player.customs[2].stars = 3;
+    data().setUserInfo(player);
+    const std::string whole = readFile(saveFile()).value();
+
+    struct Case {
+        std::string key, value;  ///< an empty value leaves the key out
+        int copper = 5000, furthest = 30, pearLevel = 3, stars = 3;
+        std::string_view nickname = "Wukong";
+        bool isNamed = true;  ///< by the log
+    };
+    const Case cases[] = {
+        {.key = "1", .value = "null", .copper = 1000},
+        {.key = "1", .value = "5000.0", .copper = 1000},
+        {.key = "1", .value = "[5000]", .copper = 1000},
+        {.key = "1", .value = R"({"copper": 5000})", .copper = 1000},
+        {.key = "1", .value = "18446744073709551616", .copper = 1000},
+        {.key = "5", .value = R"("Wu\udc00kong")", .nickname = ""},
+        {.key = "300", .value = "", .furthest = 1},
+        {.key = "300", .value = "0", .furthest = 1, .isNamed = false},
+        {.key = "200102", .value = "2147483647", .pearLevel = 5, .isNamed = false},
+        {.key = "200102", .value = "-1", .pearLevel = 0, .isNamed = false},
+        {.key = "200301", .value = "9", .stars = 3, .isNamed = false},
+        {.key = "200301", .value = "-9", .stars = 0, .isNamed = false},
+    };
+    for (const Case& odd : cases) {
+        SCOPED_TRACE(odd.key + ": " + odd.value);
+        const std::regex member('"' + odd.key + R"(": [^,\n]*,?\n)");
+        const std::string with = odd.value.empty() ? "" : '"' + odd.key + "\": " + odd.value + ",\n";
+        std::ofstream(saveFile()) << std::regex_replace(whole, member, with);
+        std::filesystem::remove(saveFile(".previous"));
+        logged.clear();
+        restart();
+
+        const S_UserInfo loaded = data().getUserInfo();
+        EXPECT_EQ(loaded.copper, odd.copper);
+        EXPECT_EQ(loaded.furthestCustom, odd.furthest);
+        EXPECT_EQ(loaded.fruits.at(Enum_FruitName::Pear).level, odd.pearLevel);
+        EXPECT_EQ(loaded.fruits.at(Enum_FruitName::Pear).fruitDate.attack,
+                  data().getFruitDate(Enum_FruitName::Pear, odd.pearLevel).attack);
+        EXPECT_EQ(loaded.custom(2).stars, odd.stars);
+        if (!odd.nickname.empty()) {
+            EXPECT_EQ(loaded.nickname, odd.nickname);
+        }
+        EXPECT_TRUE(loaded.fruits.at(Enum_FruitName::Peach).unlocked);
+        EXPECT_FALSE(std::filesystem::exists(saveFile(".damaged-1")));
+        if (odd.isNamed) {
+            EXPECT_THAT(logged, testing::Contains(testing::ContainsRegex("keys? (.*, )?" + odd.key + "\\b")));
+        }
+    }
 }
 
 TEST_F(Profile, ATimeAfter2038IsKeptWhole) {

@@ -168,12 +168,25 @@ TEST_F(Client, AFirstLoginRestoresProgressWithinItsRanges) {
     EXPECT_TRUE(user.vip);
 }
 
+TEST_F(Client, ARestoreThatGoesBeyondTheKeptLevelsKeepsTheFurthestThatCanBeKept) {
+    askScripted(FirstLink, {success(1, R"({"partc":60,"stars":["3","3"]})")});
+    restart();
+
+    EXPECT_EQ(store().getInt("300"), GameDateManager::kFurthestSavedCustom);
+    EXPECT_EQ(data().getUserInfo().furthestCustom, GameDateManager::kFurthestSavedCustom);
+    EXPECT_EQ(data().getUserInfo().custom(2).stars, 3);
+    EXPECT_TRUE(data().getIfFirstLink());
+}
+
 TEST_F(Client, ARestoredNicknameKeepsToTheRuleOfTheNicknameField) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(Wu\u0001kong\n)", "Wukong"},
         {"齐天大圣孙悟空", "齐天大圣孙悟"},
         {"Sha\xe6\x82\xff", "Sha"},
         {R"(\t\u007f\u0085)", "Bajie"},
+        {R"(\u3000\u00a0 \u3164\u115f\u2800)", "Bajie"},
+        {R"(\ufe0fWu\uffffko\udb40\udc41ng\ufe0f\ufe0f)", "Wukong"},
+        {R"(Sha\u2764\ufe0f\ufe0f)", "Sha\u2764\ufe0f"},
     };
     for (const auto& [sent, restored] : cases) {
         user.nickname = "Bajie";
