@@ -9,6 +9,9 @@
 namespace peach {
 namespace {
 
+/// The layout of the first screen. Every asset pack has it, and a folder without it would show only a black window.
+constexpr std::string_view kPackMark = "FruitUI/loading.json";
+
 std::string environment(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";
@@ -39,6 +42,9 @@ std::optional<std::string> applySettings(const Settings& settings) {
 
     if (std::error_code error; !is_directory(settings.assetDir, error)) {
         return "there is no asset folder at " + settings.assetDir.string();
+    }
+    if (std::error_code error; !is_regular_file(settings.assetDir / kPackMark, error)) {
+        return "the folder " + settings.assetDir.string() + " holds no asset pack";
     }
     Assets::getInstance().setRoot(settings.assetDir);
 
