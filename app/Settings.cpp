@@ -1,6 +1,11 @@
 #include "app/Settings.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "foundation/net/ServerSettings.h"
 #include "platform/io/Assets.h"
@@ -17,11 +22,34 @@ std::string environment(const char* variable) {
     return value ? value : "";
 }
 
+/// The home folder in the user's account entry, or an empty path if the entry names none.
+std::filesystem::path accountHome() {
+    constexpr std::size_t kLargestEntry = 1 << 20;
+    std::vector<char> buffer(1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < kLargestEntry) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found && found->pw_dir ? found->pw_dir : "";
+}
+
+std::filesystem::path homeFolder() {
+    const std::filesystem::path home = environment("HOME");
+    return home.empty() ? accountHome() : home;
+}
+
 }  // namespace
 
 std::filesystem::path Settings::defaultSaveDir() {
+    // The desktop's conventions ignore a data folder that is not absolute, as if it were not set.
     std::filesystem::path data = environment("XDG_DATA_HOME");
-    if (data.empty()) data = std::filesystem::path(environment("HOME")) / ".local/share";
+    if (!data.is_absolute()) {
+        const std::filesystem::path home = homeFolder();
+        if (home.empty()) return {};
+        data = home / ".local/share";
+    }
     return data / "peachguard";
 }
 
@@ -48,6 +76,7 @@ std::optional<std::string> applySettings(const Settings& settings) {
     }
     Assets::getInstance().setRoot(settings.assetDir);
 
+    if (settings.saveDir.empty()) return "the save folder is an empty path";
     return KeyValueStore::getInstance().open(settings.saveDir);
 }
 
