@@ -13,6 +13,7 @@ struct Settings {
     std::string server;  ///< ADDRESS[:PORT]; without one the game plays offline
     std::string analyticsKey = defaultAnalyticsKey();
 
+    /// `$XDG_DATA_HOME/peachguard`, or `~/.local/share/peachguard`; empty if no home folder is known.
     static std::filesystem::path defaultSaveDir();
     static std::filesystem::path defaultAssetDir();
     static std::string defaultAnalyticsKey();

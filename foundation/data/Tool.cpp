@@ -11,6 +11,7 @@ namespace peach {
 namespace {
 
 constexpr std::size_t kLongestFormattedText = 255;
+constexpr char kSingular[] = "_one";
 
 Plist loadDictionary(std::string_view file) {
     return Plist::load(file).value_or(Plist{});
@@ -34,23 +35,28 @@ std::string Tool::readXmlString(std::string_view file, std::string_view key) {
 std::string Tool::getCustomTaskString(Enum_CustomTask task, int parameter, int num) {
     const Plist dictionary = loadDictionary("fonts/customTask.xml");
     const auto text = [&](std::string_view key) { return dictionary.getString(key); };
+    // What follows the count agrees with it: a count of one reads the piece's singular, kept under its key with
+    // kSingular after it, where it differs from the plural.
+    const auto counted = [&](const std::string& key) {
+        return num == 1 ? dictionary.getString(key + kSingular, text(key)) : text(key);
+    };
     const std::string count = std::to_string(num);
-    const std::string fruit = text(formatString("demandFruit_2%d", parameter));
-    const std::string prop = text(formatString("userProp_2%d", parameter));
-    const std::string monster = text(formatString("killMonster_2%02d", parameter));
+    const std::string fruitKey = formatString("demandFruit_2%d", parameter);
+    const std::string propKey = formatString("userProp_2%d", parameter);
+    const std::string monsterKey = formatString("killMonster_2%02d", parameter);
 
     using enum Enum_CustomTask;
     switch (task) {
         case FruitKillMonster:
-            return text("userProp_1") + fruit + text("killMonster_1") + count + text("fruitKillMonster");
-        case UseProp: return text("userProp_1") + count + prop;
-        case UnuseFruit: return text("unuseFruit") + fruit;
-        case UseFruit: return text("userProp_1") + count + text("a") + fruit;
+            return text("userProp_1") + text(fruitKey) + text("killMonster_1") + count + counted("fruitKillMonster");
+        case UseProp: return text("userProp_1") + count + counted(propKey);
+        case UnuseFruit: return text("unuseFruit") + text(fruitKey);
+        case UseFruit: return text("userProp_1") + count + text("a") + counted(fruitKey);
         case FenceFullHp: return text("frenceFullHp");
         case TangSengFullHp: return text("tangSenFullHp");
         case Combo: return text("combo") + count;
-        case KillMonster: return text("killMonster_1") + count + text("a") + monster;
-        case ComboMiss: return text("comboMiss_1") + count + text("comboMiss_2");
+        case KillMonster: return text("killMonster_1") + count + text("a") + counted(monsterKey);
+        case ComboMiss: return text("comboMiss_1") + count + counted("comboMiss_2");
         case KillAllMonster: return text("killAllMonster");
     }
     return {};

@@ -36,6 +36,7 @@ TEST_F(Popups, ThePausePanelHoldsTheBattleAndTellsHowTheTasksStand) {
     EXPECT_EQ(wolf->getY(), y);
     EXPECT_EQ(text("task0/status"), "(Ongoing)");
     EXPECT_EQ(text("task1/status"), "(0/10)");
+    EXPECT_EQ(text("task2/goal"), "Use 1 Peach. ");
     EXPECT_FALSE(isShown("task1/star"));
     EXPECT_TRUE(isShown("task2/star"));
 

@@ -110,6 +110,13 @@ TEST_F(LevelMapTest, OnlyAReachedLevelOpensAndItsPanelLeadsToFruitSelection) {
     EXPECT_EQ(data().getUserInfo().gameMode, GameMode::Campaign);
 }
 
+TEST_F(LevelMapTest, ALevelsTasksAgreeWithTheirCounts) {
+    openMap(2);
+    press(buttonOf(2));
+    screenshot("level-2");
+    EXPECT_THAT(shownTexts(), Contains("Defeat 1 Treasure Bull."));
+}
+
 TEST_F(LevelMapTest, AfterAFirstWinThePowerFliesInAndTheHeadWalksToTheNextLevel) {
     data().setLockCustom(true);
     data().setReturnPower(3);

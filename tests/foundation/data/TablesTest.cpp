@@ -115,7 +115,10 @@ TEST_F(Tables, TaskTextsArePutTogetherFromTheDictionary) {
                                              {"fruitKillMonster", " monsters"},
                                              {"unuseFruit", "No "},
                                              {"comboMiss_1", "Under "},
-                                             {"comboMiss_2", " misses"}});
+                                             {"comboMiss_2", " misses"},
+                                             {"comboMiss_2_one", " miss"},
+                                             {"demandFruit_22_one", "pear"},
+                                             {"killMonster_207_one", "mole"}});
     using enum Enum_CustomTask;
     const std::pair<S_TaskDate, const char*> cases[] = {
         {{FruitKillMonster, 2, 5}, "Use pears Beat 5 monsters"},
@@ -125,6 +128,13 @@ TEST_F(Tables, TaskTextsArePutTogetherFromTheDictionary) {
         {{KillMonster, 7, 20}, " Beat 20 moles"},
         {{ComboMiss, 0, 4}, "Under 4 misses"},
         {{Combo, 0, 8}, "8"},
+        // A count of one takes the singular where there is one.
+        {{FruitKillMonster, 2, 1}, "Use pears Beat 1 monsters"},
+        {{UseProp, 2, 1}, "Use 1 ice walls"},
+        {{UseFruit, 2, 1}, "Use 1 pear"},
+        {{KillMonster, 7, 1}, " Beat 1 mole"},
+        {{ComboMiss, 0, 1}, "Under 1 miss"},
+        {{KillMonster, 7, 0}, " Beat 0 moles"},
         {{static_cast<Enum_CustomTask>(5), 1, 1}, ""},
     };
     for (const auto& [task, text] : cases) EXPECT_EQ(Tool::getCustomTaskString(task), text);
