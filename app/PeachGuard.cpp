@@ -14,6 +14,7 @@ constexpr std::string_view kAnalyticsChannel = "0id";
 
 PeachGuard::PeachGuard(const Settings& settings) : analyticsKey(settings.analyticsKey) {
     connectRoutes();
+    connectSaveNotice();
 }
 
 PeachGuard::~PeachGuard() {

@@ -216,9 +216,13 @@ bool KeyValueStore::flush() {
     if (!changed || !claimedFolder) return true;
 
     const std::error_code error = replaceFile();
-    // A battle saves at every shot: one line is enough for as long as the disk stays full.
-    if (error && !failing) Log::warning("The game cannot be saved in " + folder.string() + ": " + error.message());
+    // A battle saves at every shot: the log and the listener hear of it once for as long as the disk stays full.
+    const bool beginsToFail = error && !failing;
     changed = failing = static_cast<bool>(error);
+    if (beginsToFail) {
+        Log::warning("The game cannot be saved in " + folder.string() + ": " + error.message());
+        if (failureListener) failureListener(error);
+    }
     return !error;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 #include "platform/core/Singleton.h"
@@ -21,8 +23,13 @@ public:
     using Value = std::variant<std::int64_t, bool, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// Gives values whose flush failed a last chance.
-    ~KeyValueStore() { flush(); }
+    using FailureListener = std::function<void(std::error_code reason)>;
+
+    /// Gives values whose flush failed a last chance, with nobody left to tell.
+    ~KeyValueStore() {
+        failureListener = nullptr;
+        flush();
+    }
 
     /// Claims the folder, creating it if need be, and loads its values. A damaged file is set aside and the last good
     /// copy takes its place. When the folder is unusable or another copy of the game has it, returns a line for the
@@ -45,6 +52,9 @@ public:
     /// costs nothing when there are none. A failure is logged, and the changes wait for the next flush.
     bool flush();
 
+    /// The listener hears why as soon as saving begins to fail: once, and again only after a flush has succeeded since.
+    void onFailureBegins(FailureListener listener) { failureListener = std::move(listener); }
+
 private:
     template <class Type>
     Type get(std::string_view key) const {
@@ -62,6 +72,7 @@ private:
     Values values;
     bool changed = false;
     bool failing = false;
+    FailureListener failureListener;
 };
 
 }  // namespace peach

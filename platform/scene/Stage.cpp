@@ -7,12 +7,16 @@
 
 namespace peach {
 
+Stage::Stage() : overlay(make<Layer>()) {
+    overlay->enterStage();
+}
+
 Stage::~Stage() {
     clear();
 }
 
 void Stage::run(Scene* scene) {
-    clear();
+    dismissScenes();
     running = scene;
     running->enterStage();
 }
@@ -53,13 +57,19 @@ void Stage::step() {
 void Stage::draw(Canvas& canvas) {
     const float progress = fade ? static_cast<float>(fade->elapsed) / static_cast<float>(fade->duration) : 1;
     if (Scene* shown = progress < 0.5f ? fade->leaving : running) shown->visit(canvas, {});
-    if (!fade) return;
-
-    const float darkness = 1 - std::abs(2 * progress - 1);
-    canvas.fill(screen::kBounds, {{}, {colors::kBlack, static_cast<std::uint8_t>(darkness * kOpaque)}});
+    if (fade) {
+        const float darkness = 1 - std::abs(2 * progress - 1);
+        canvas.fill(screen::kBounds, {{}, {colors::kBlack, static_cast<std::uint8_t>(darkness * kOpaque)}});
+    }
+    overlay->visit(canvas, {});
 }
 
 void Stage::clear() {
+    dismissScenes();
+    overlay->removeAllChildren();
+}
+
+void Stage::dismissScenes() {
     input.forgetTouch();
     if (fade) dismiss(fade->leaving);
     dismiss(running);

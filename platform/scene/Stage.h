@@ -14,6 +14,7 @@ namespace peach {
 /// A frame is: any input, then `step`, then `draw` if somebody is looking.
 class Stage : public Singleton<Stage> {
 public:
+    Stage();
     ~Stage();
 
     /// Shows the scene at once, in place of any other.
@@ -26,6 +27,10 @@ public:
     /// The scene that is shown, or that a fade leads to.
     Scene* getRunningScene() const { return running; }
     bool isChangingScene() const { return requested || fade; }
+
+    /// What stands above every scene and stays through their changes, such as a notice that must outlive its screen.
+    /// It takes no input, so the scene below plays on.
+    Node& getOverlay() const { return *overlay; }
 
     /// Ends the game: whoever drives the frames stops.
     void end() { ended = true; }
@@ -44,7 +49,7 @@ public:
     void step();
     void draw(Canvas& canvas);
 
-    /// Takes every scene off the stage.
+    /// Takes every scene off the stage, and all that stands above them.
     void clear();
 
 private:
@@ -59,6 +64,7 @@ private:
         Ticks elapsed = 0;
     };
 
+    void dismissScenes();
     void dismiss(Scene* scene);
 
     bool takesInput() const;
@@ -66,6 +72,7 @@ private:
     void beginRequestedFade();
 
     Ref<Scene> running;
+    Ref<Layer> overlay;
     std::optional<Request> requested;
     std::optional<Fade> fade;
     InputDispatcher input;

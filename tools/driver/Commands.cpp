@@ -76,8 +76,11 @@ Answer type(Driver& driver, const Arguments& arguments) {
 }
 
 Answer tree(Driver& /*driver*/, const Arguments& /*arguments*/) {
-    return {
-        .writeMembers = [](JsonWriter& json) { writeTree(json.key("tree"), *Stage::getInstance().getRunningScene()); }};
+    return {.writeMembers = [](JsonWriter& json) {
+        const Stage& stage = Stage::getInstance();
+        writeTree(json.key("tree"), *stage.getRunningScene());
+        writeTree(json.key("overlay"), stage.getOverlay());
+    }};
 }
 
 Answer log(Driver& driver, const Arguments& /*arguments*/) {

@@ -46,7 +46,9 @@ std::optional<std::string> readAs(const Node& node, Read read) {
 
 std::vector<Node*> allNodes() {
     std::vector<Node*> nodes;
-    if (Scene* scene = Stage::getInstance().getRunningScene()) collect(*scene, nodes);
+    const Stage& stage = Stage::getInstance();
+    if (Scene* scene = stage.getRunningScene()) collect(*scene, nodes);
+    for (const Ref<Node>& above : stage.getOverlay().getChildren()) collect(*above, nodes);
     return nodes;
 }
 

@@ -11,7 +11,7 @@
 
 namespace peach {
 
-/// Every node of the running scene, in drawing order.
+/// Every node of the running scene and of the stage's overlay above it, in drawing order.
 std::vector<Node*> allNodes();
 
 /// The nodes that are a `T`, in drawing order.

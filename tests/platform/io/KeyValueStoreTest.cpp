@@ -1,11 +1,13 @@
 #include <csignal>
+#include <system_error>
 #include <thread>
+#include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "platform/io/Files.h"
 #include "platform/io/KeyValueStore.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SandboxTest.h"
 
 namespace peach {
@@ -16,24 +18,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
-
-/// While it lives, no file of this process grows beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{4, usual.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Store : public SandboxTest {
 protected:
@@ -135,6 +119,28 @@ TEST_F(Store, AFullDiskSparesTheFileAndTheValuesWaitForTheNextFlush) {
 
     EXPECT_TRUE(store().flush());
     EXPECT_THAT(readFile(saveFile()), Optional(HasSubstr(R"("gold": 3)")));
+}
+
+TEST_F(Store, ItTellsWhySavingFailsWhenItBeginsToAndAgainOnlyAfterASaveSucceeded) {
+    std::vector<std::error_code> heard;
+    store().onFailureBegins([&](std::error_code reason) { heard.push_back(reason); });
+    const std::error_code tooLarge = std::make_error_code(std::errc::file_too_large);
+
+    saveGold(1);
+    {
+        const FullDisk full;
+        saveGold(2);
+        saveGold(3);
+        EXPECT_THAT(heard, ElementsAre(tooLarge));
+    }
+    saveGold(4);
+    EXPECT_THAT(heard, ElementsAre(tooLarge));
+    {
+        const FullDisk full;
+        saveGold(5);
+        saveGold(6);
+    }
+    EXPECT_THAT(heard, ElementsAre(tooLarge, tooLarge));
 }
 
 TEST_F(Store, AKillAtAnyMomentLeavesAWholeState) {
