@@ -24,16 +24,17 @@ bool isFull(const S_UserInfo& user) {
     return user.power >= kFull;
 }
 
-bool regenerate(S_UserInfo& user, std::int64_t now) {
-    if (now < user.powerTime) {
-        user.powerTime = now;
-        return true;
-    }
+void regenerate(S_UserInfo& user, std::int64_t now) {
     const auto points =
         static_cast<int>(std::min<std::int64_t>(secondsGrown(user, now) / kSecondsPerPoint, missingPoints(user)));
     user.power += points;
     user.powerTime += std::int64_t{points} * kSecondsPerPoint;
-    return false;
+}
+
+bool restartIfClockIsBehind(S_UserInfo& user, std::int64_t now) {
+    if (now >= user.powerTime) return false;
+    user.powerTime = now;
+    return true;
 }
 
 bool change(S_UserInfo& user, int amount, std::int64_t now) {

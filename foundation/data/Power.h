@@ -27,10 +27,15 @@ struct Countdown {
 bool isFull(const S_UserInfo& user);
 
 /// Credits the points that have grown by `now` and moves the power time on by as much, so that any number of screens
-/// may do this to one record, at any time. A clock that reads earlier than the power time credits nothing and takes
-/// nothing, and the next point starts to grow from `now`: only then does it return true, and the time must be saved,
-/// or every later screen would wait for the clock to come back.
-bool regenerate(S_UserInfo& user, std::int64_t now);
+/// may do this to one record, at any time. A clock that was set back credits nothing and takes nothing.
+void regenerate(S_UserInfo& user, std::int64_t now);
+
+/// A clock that reads earlier than the power time, set back or put right, would hold the next point back until it
+/// came round. This starts the next point from `now` instead, crediting nothing and taking nothing, and says whether it
+/// did: the time must then be saved, or every later screen would wait as well. Only a screen that has just read the
+/// wall clock for a record of its own may do this. The seconds that a screen counts for itself stand still in the
+/// background, and a power time moved back to them would let the wall clock credit the same points again.
+bool restartIfClockIsBehind(S_UserInfo& user, std::int64_t now);
 
 /// Spends or adds power and starts the next point afresh. Refuses a change of 0 and a spend that can't be afforded.
 bool change(S_UserInfo& user, int amount, std::int64_t now);

@@ -180,7 +180,8 @@ bool BaseScene::changePower(int amount) {
 
 void BaseScene::checkRecorver() {
     clockSecond = GetRandomGoods::getSystemSecond();
-    if (power::regenerate(userInfo, clockSecond)) GameDateManager::getInstance().setMoneyAndProps(userInfo);
+    if (power::restartIfClockIsBehind(userInfo, clockSecond)) GameDateManager::getInstance().setMoneyAndProps(userInfo);
+    power::regenerate(userInfo, clockSecond);
     if (!power::isFull(userInfo)) schedule(&BaseScene::recorverPower, 1);
     updataPower();
 }

@@ -49,6 +49,18 @@ TEST_F(Profile, APointOfPowerIsCreditedOnce) {
     EXPECT_EQ(saved().power, 12);
 }
 
+TEST_F(Profile, PowerThatGrewInTheBackgroundIsCreditedOnce) {
+    player.power = 10;
+    player.powerTime = kStartTime;
+    openProfile();
+    // The menu counts its seconds for itself, and they stand still in the background; the popup reads the clock.
+    enterBackground();
+    wait(2 * power::kSecondsPerPoint);
+    enterForeground();
+    wait(5);
+    EXPECT_EQ(text("curPower"), "12");
+}
+
 TEST_F(Profile, ANicknameHasUpToSixCharactersOfAnyWidthAndIsNeverEmpty) {
     openProfile();
     press("alterName");

@@ -43,6 +43,14 @@ TEST_F(TextFields, TheDelegateHearsEachEditAndMayRefuseIt) {
     EXPECT_FALSE(keyboard.isActive());
 }
 
+TEST_F(TextFields, AVariationSelectorIsKeptOnlyAfterWhatItCanVaryEvenInAnEditOfItsOwn) {
+    field->attachWithIME();
+    for (const char* typed : {"\ufe0f", "\u2764", "\ufe0f", "\ufe0f", " \ufe0f"}) keyboard.insert(typed);
+
+    EXPECT_EQ(field->getText(), "\u2764\ufe0f ");
+    EXPECT_THAT(heard, ElementsAre("attach", "+\u2764", "+\ufe0f", "+ "));
+}
+
 TEST_F(TextFields, OneFieldAtATimeHasTheKeyboardAndOnlyWhileOnTheStage) {
     auto* other = scene->addChild(make<TextField>());
     field->attachWithIME();

@@ -154,6 +154,7 @@ TEST_F(Profile, OneValueThatIsOddOrMissingLosesThatValueAndNothingElse) {
         {.key = "5", .value = R"("Wu\udc00kong")", .nickname = ""},
         {.key = "300", .value = "", .furthest = 1},
         {.key = "300", .value = "0", .furthest = 1, .isNamed = false},
+        {.key = "300", .value = "99", .furthest = 75, .isNamed = false},
         {.key = "200102", .value = "2147483647", .pearLevel = 5, .isNamed = false},
         {.key = "200102", .value = "-1", .pearLevel = 0, .isNamed = false},
         {.key = "200301", .value = "9", .stars = 3, .isNamed = false},

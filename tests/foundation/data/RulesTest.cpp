@@ -58,8 +58,9 @@ TEST(Power, GrowsAPointEveryFiveMinutesHoweverOftenItIsCredited) {
 TEST(Power, AClockThatReadsEarlierThanThePowerTimeStartsTheNextPointFromNow) {
     constexpr std::int64_t kYear = 365 * 24 * 3600;
     S_UserInfo user = withPower(3, -kYear);
-    power::regenerate(user, kNow);
+    EXPECT_TRUE(power::restartIfClockIsBehind(user, kNow));
     EXPECT_EQ(std::pair(user.power, user.powerTime), std::pair(3, kNow));
+    EXPECT_FALSE(power::restartIfClockIsBehind(user, kNow));
 
     power::regenerate(user, kNow + 2 * 3600);
     EXPECT_EQ(user.power, 27);
