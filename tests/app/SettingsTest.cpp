@@ -33,7 +33,9 @@ private:
 };
 
 TEST(SaveFolder, FollowsTheDesktopsConventionsForDataFolders) {
-    const fs::path account = ::getpwuid(::getuid())->pw_dir;
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr) << "the test needs an account entry for its user";
+    const fs::path account = entry->pw_dir;
     struct Case {
         std::optional<std::string> dataHome, home;
         fs::path folder;
