@@ -1,4 +1,8 @@
 #include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,6 +18,46 @@ namespace {
 
 using testing::Each;
 using testing::Lt;
+
+constexpr int kRate = 44100;
+constexpr int kStereo = 2;
+
+/// A steady sine as 16-bit stereo WAV, which starts at naught and so without a step of its own.
+std::string toneWav(double frequency, double amplitude, double seconds) {
+    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
+    std::string wav;
+    const auto put = [&wav](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) wav += static_cast<char>(value >> (8 * byte));
+    };
+    const std::uint32_t dataSize = frames * kStereo * 2;
+    wav += "RIFF";
+    put(36 + dataSize, 4);
+    wav += "WAVEfmt ";
+    // The format's size, PCM, the channels, the rate, the bytes of a second and of a frame, the bits of a sample.
+    constexpr std::uint32_t kRateU = kRate;
+    for (const auto& [value, bytes] :
+         {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {kRateU, 4}, {kRateU * 4, 4}, {4u, 2}, {16u, 2}}) {
+        put(value, bytes);
+    }
+    wav += "data";
+    put(dataSize, 4);
+    for (std::uint32_t frame = 0; frame < frames; ++frame) {
+        const double value = amplitude * std::sin(2 * std::numbers::pi * frequency * frame / kRate);
+        const auto sample = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value * 32767)));
+        put(sample, 2);
+        put(sample, 2);
+    }
+    return wav;
+}
+
+/// The largest change from one sample to the next of the same side, where 1 is full scale.
+float largestStep(std::span<const std::int16_t> samples) {
+    int largest = 0;
+    for (std::size_t at = kStereo; at < samples.size(); ++at) {
+        largest = std::max(largest, std::abs(samples[at] - samples[at - kStereo]));
+    }
+    return static_cast<float>(largest) / 32768;
+}
 
 /// The real mixer, which plays into a recording in time with the test.
 class MixdownTest : public SandboxTest {
@@ -66,6 +110,65 @@ TEST_F(MixdownTest, ABurstIntoACrowdWithAPineappleAndABossOverTheMusicDoesNotCli
     EXPECT_LE(recording.getPeak(), Limiter::kCeiling + kRounding);
     EXPECT_THAT(recording.getBufferGains(), testing::Contains(Lt(1.0f)))
         << "the moment is loud enough to need the limiter";
+}
+
+// A sound that breaks off on a sample clicks, however smooth it was: the step is as large as the wave was there.
+TEST_F(MixdownTest, ASoundThatIsStoppedPausedOrResumedFadesWithoutAStepLargerThanItsOwn) {
+    constexpr auto kTone = "tone.wav";
+    constexpr auto kOtherTone = "other.wav";
+    constexpr double kHeard = 0.1;  // seconds before each change, and after the last
+    // The tone cycles in 100 frames and the stops fall on buffers of 1024, so that it is cut well away from naught.
+    writeAsset(kTone, toneWav(441, 0.7, 2));
+    writeAsset(kOtherTone, toneWav(331, 0.7, 2));
+    Assets::getInstance().setRoot(assetFolder.getPath());
+    Audio& audio = Audio::getInstance();
+    using Action = std::function<void(Recording&)>;
+    struct Case {
+        const char* name;
+        Action start;
+        std::vector<Action> changes;
+    };
+    EffectHandle effect = kNoEffect;
+    const auto playTone = [&](Recording&) { effect = audio.playEffect(kTone); };
+    const auto playTune = [&](Recording&) { audio.playMusic(kTone, true); };
+    const Case cases[] = {
+        {"an effect stopped", playTone, {[&](Recording&) { audio.stopEffect(effect); }}},
+        {"effects paused and resumed",
+         playTone,
+         {[&](Recording&) { audio.pauseEffects(); }, [&](Recording&) { audio.resumeEffects(); }}},
+        // Three voices a buffer apart add up to a tone of about the same level.
+        {"the oldest of a crowd of one effect, in whose place another starts",
+         [&](Recording& recording) {
+             for (int voice = 0; voice < 3; ++voice) {
+                 playTone(recording);
+                 recording.playUntil(recording.getSeconds() + 0.001);
+             }
+         },
+         {playTone}},
+        {"the tune stopped", playTune, {[&](Recording&) { audio.stopMusic(); }}},
+        {"the tune paused", playTune, {[&](Recording&) { audio.pauseMusic(); }}},
+        {"the tune changed for another", playTune, {[&](Recording&) { audio.playMusic(kOtherTone, true); }}},
+        {"the tune started again", playTune, {[&](Recording&) { audio.rewindMusic(); }}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Recording recording;
+        each.start(recording);
+        recording.playUntil(recording.getSeconds() + kHeard);
+        const std::size_t changed = recording.getSamples().size();
+        for (const Action& change : each.changes) {
+            change(recording);
+            recording.playUntil(recording.getSeconds() + kHeard);
+        }
+        const std::span samples(recording.getSamples());
+        const float ownStep = largestStep(samples.first(changed));
+        ASSERT_GT(ownStep, 0.04f) << "the sound was heard";
+        EXPECT_LT(largestStep(samples.subspan(changed - kStereo)), ownStep * 1.2f);
+
+        audio.stopMusic();
+        Mix_HaltChannel(-1);
+        recording.playUntil(recording.getSeconds() + kHeard);
+    }
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ class Meter(unittest.TestCase):
                 self.assertAlmostEqual(meter.integrated(np.array([signal, signal])), loudness, delta=0.2)
         self.assertAlmostEqual(meter.integrated(np.array([tone, 0 * tone])), -23, delta=0.2)
 
+    def test_the_true_peak_is_read_between_the_samples_where_a_high_tone_swings_past_them(self):
+        frames = np.arange(dsp.samples(0.5))
+        swell = np.hanning(len(frames))  # since the wave of a sudden start swings past the tone
+        for cycles_per_sample, phase, sample_peak in ((1 / 4, np.pi / 4, -3.0), (3 / 8, np.pi / 8, -0.7)):
+            with self.subTest(cycles_per_sample=cycles_per_sample):
+                tone = swell * np.sin(2 * np.pi * cycles_per_sample * frames + phase)
+                self.assertAlmostEqual(peak(tone), sample_peak, delta=0.05)
+                self.assertAlmostEqual(dsp.decibels(meter.true_peak(np.array([tone, tone]))), 0, delta=0.02)
+
 
 class Scores(unittest.TestCase):
     HEAD = "key C4 tempo=60 beats=2\nplayer a flute\nplayer b koto\n"

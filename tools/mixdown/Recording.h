@@ -23,6 +23,9 @@ public:
 
     double getSeconds() const;
 
+    /// Interleaved, as the device would have played them.
+    const std::vector<std::int16_t>& getSamples() const { return samples; }
+
     /// The loudest sample, where 1 is full scale.
     float getPeak() const;
 

@@ -1,4 +1,4 @@
-"""Loudness as a broadcaster's meter reads it: K-weighted, in LUFS, with the standard's gates."""
+"""Loudness as a broadcaster's meter reads it: K-weighted, in LUFS, with the standard's gates; and the true peak."""
 
 import numpy as np
 
@@ -10,6 +10,9 @@ _ABSOLUTE_GATE = -70
 _RELATIVE_GATE = -10
 _OFFSET = -0.691
 _TAIL = 1.0  # of the weighting filter's ringing, kept when it filters a whole signal at once
+_POINTS = 4  # a sample, and the wave at the three points that follow it
+_REACH = 16  # samples on either side of a point that find it
+_WINDOW_SHAPE = 5  # of the Kaiser window, which keeps the points within 0.02 dB of the ideal up to 19 kHz
 
 
 def weighting(frequency, rate=dsp.RATE):
@@ -56,6 +59,30 @@ def integrated(signal):
 def momentary_max(signal):
     """The loudest 400 ms: how loud a short sound is."""
     return block_loudness(signal).max()
+
+
+def oversampled(signal):
+    """The wave that a converter makes of the samples, four points a sample, the first of them the sample itself: its
+    largest value is the true peak. One row for each channel."""
+    signal = np.atleast_2d(signal)
+    count = signal.shape[1]
+    padded = np.pad(signal, ((0, 0), (_REACH, _REACH)))
+    points = np.empty((signal.shape[0], count, _POINTS))
+    points[:, :, 0] = signal
+    taps = np.arange(1 - _REACH, _REACH + 1)
+    for point in range(1, _POINTS):
+        distance = taps - point / _POINTS
+        window = np.i0(_WINDOW_SHAPE * np.sqrt(np.clip(1 - (distance / _REACH) ** 2, 0, None)))
+        weights = np.sinc(distance) * window
+        weights /= weights.sum()
+        points[:, :, point] = sum(weight * padded[:, _REACH + tap:_REACH + tap + count]
+                                  for tap, weight in zip(taps, weights))
+    return points.reshape(signal.shape[0], -1)
+
+
+def true_peak(signal):
+    """The highest point of the wave between the samples, as a true-peak meter reads it: at least the sample peak."""
+    return np.abs(oversampled(signal)).max()
 
 
 def _mean(loudness):
