@@ -198,8 +198,11 @@ void SDLCALL Mixer::finish(void* mixer, Uint8* stream, int bytes) {
 
 void SDLCALL Mixer::voiceEnded(int channel, void* mixer) {
     auto& self = *static_cast<Mixer*>(mixer);
-    self.endedSince.set(static_cast<std::size_t>(channel));
-    if (self.wentOn[static_cast<std::size_t>(channel)]) self.keepTail(channel);
+    const auto slot = static_cast<std::size_t>(channel);
+    self.endedSince.set(slot);
+    // The channel went on in the last buffer, but a voice that has taken the place of that one is heard only once it
+    // has played.
+    if (self.wentOn[slot] && self.voices[slot].played > 0) self.keepTail(channel);
 }
 
 void SDLCALL Mixer::musicEnded() {

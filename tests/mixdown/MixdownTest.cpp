@@ -171,5 +171,39 @@ TEST_F(MixdownTest, ASoundThatIsStoppedPausedOrResumedFadesWithoutAStepLargerTha
     }
 }
 
+// Nothing of a voice is mixed before the next buffer, so one that is stopped sooner was never heard and has nothing to
+// fade out, even on a channel whose last voice was heard and fades out there.
+TEST_F(MixdownTest, AVoiceStoppedBeforeItIsHeardAddsNothingToTheFadeOfTheOneWhosePlaceItTook) {
+    constexpr auto kTone = "quiet.wav";
+    constexpr double kHeard = 0.1;
+    // Three voices a buffer apart, which the limiter lets through as they are, so that a fourth takes the place of the
+    // first.
+    writeAsset(kTone, toneWav(441, 0.25, 2));
+    Assets::getInstance().setRoot(assetFolder.getPath());
+    Audio& audio = Audio::getInstance();
+    const auto stopTheFirst = [&](bool isAnotherInItsPlace) {
+        Recording recording;
+        std::vector<EffectHandle> voices;
+        for (int voice = 0; voice < 3; ++voice) {
+            voices.push_back(audio.playEffect(kTone));
+            recording.playUntil(recording.getSeconds() + 0.001);
+        }
+        audio.stopEffect(isAnotherInItsPlace ? audio.playEffect(kTone) : voices.front());
+        recording.playUntil(recording.getSeconds() + kHeard);
+        Mix_HaltChannel(-1);
+        recording.playUntil(recording.getSeconds() + kHeard);
+        return recording.getSamples();
+    };
+
+    const std::vector<std::int16_t> stopped = stopTheFirst(false);
+    const std::vector<std::int16_t> replaced = stopTheFirst(true);
+    ASSERT_EQ(replaced.size(), stopped.size());
+    int largestDifference = 0;
+    for (std::size_t at = 0; at < stopped.size(); ++at) {
+        largestDifference = std::max(largestDifference, std::abs(replaced[at] - stopped[at]));
+    }
+    EXPECT_EQ(largestDifference, 0);
+}
+
 }  // namespace
 }  // namespace peach
