@@ -13,8 +13,9 @@ constexpr float kLookAheadSeconds = 0.002f;
 /// The time in which the gain comes back most of the way: slower pumps less, quicker lets a hit through sooner.
 constexpr float kReleaseSeconds = 0.15f;
 
-/// Of the Kaiser window that shortens the ideal wave to the taps. This one keeps the points within a hundredth of a
-/// decibel of the ideal up to 19 kHz, above which the mix holds next to nothing: some 74 dB below the rest.
+/// Of the Kaiser window that shortens the ideal wave to the taps. This one keeps the points within 0.05 dB of the ideal
+/// up to 19 kHz, and never more than 0.02 dB below it, above which the mix holds next to nothing: some 74 dB below the
+/// rest.
 constexpr double kWindowShape = 5;
 
 /// The weight of a frame `distance` frames from a point, for a window that reaches `half` frames either way.
@@ -38,6 +39,7 @@ Limiter::Limiter(int sampleRate, int channels)
       rampSum(window) {
     // The frame whose peak is judged is the tap after the middle, and its points lie in the gap before it.
     constexpr double kHalf = kTaps / 2.0;
+    float widestReach = 0;  // of any point's weights, added up whatever their signs
     for (std::size_t point = 0; point < betweenFrames.size(); ++point) {
         const double offset = static_cast<double>(point + 1) / (kPointsBetweenFrames + 1);
         std::array<double, kTaps> weights{};
@@ -50,9 +52,9 @@ Limiter::Limiter(int sampleRate, int channels)
                                [total](double weight) { return static_cast<float>(weight / total); });
         float reach = 0;
         for (const float weight : betweenFrames[point]) reach += std::abs(weight);
-        loudSample = std::max(loudSample, reach);
+        widestReach = std::max(widestReach, reach);
     }
-    loudSample = kCeiling / loudSample;
+    loudSample = kCeiling / widestReach;
 }
 
 // Each frame's gain is the mean of the window's ramp, each of whose values is at most the lowest need held before it.

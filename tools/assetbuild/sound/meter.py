@@ -12,7 +12,7 @@ _OFFSET = -0.691
 _TAIL = 1.0  # of the weighting filter's ringing, kept when it filters a whole signal at once
 _POINTS = 4  # a sample, and the wave at the three points that follow it
 _REACH = 16  # samples on either side of a point that find it
-_WINDOW_SHAPE = 5  # of the Kaiser window, which keeps the points within 0.02 dB of the ideal up to 19 kHz
+_WINDOW_SHAPE = 5  # of the Kaiser window, which keeps the points within 0.025 dB of the ideal up to 19 kHz
 
 
 def weighting(frequency, rate=dsp.RATE):
