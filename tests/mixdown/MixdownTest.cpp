@@ -116,7 +116,8 @@ TEST_F(MixdownTest, ABurstIntoACrowdWithAPineappleAndABossOverTheMusicDoesNotCli
 TEST_F(MixdownTest, ASoundThatIsStoppedPausedOrResumedFadesWithoutAStepLargerThanItsOwn) {
     constexpr auto kTone = "tone.wav";
     constexpr auto kOtherTone = "other.wav";
-    constexpr double kHeard = 0.1;  // seconds before each change, and after the last
+    constexpr double kHeard = 0.1;          // seconds before each change, and after the last
+    constexpr double kEndedWithin = 0.013;  // seconds: a fade of 10 ms at most, and the limiter's 2.5 ms
     // The tone cycles in 100 frames and the stops fall on buffers of 1024, so that it is cut well away from naught.
     writeAsset(kTone, toneWav(441, 0.7, 2));
     writeAsset(kOtherTone, toneWav(331, 0.7, 2));
@@ -127,12 +128,13 @@ TEST_F(MixdownTest, ASoundThatIsStoppedPausedOrResumedFadesWithoutAStepLargerTha
         const char* name;
         Action start;
         std::vector<Action> changes;
+        bool isSilentAfter = false;  ///< whether the last change leaves nothing to be heard
     };
     EffectHandle effect = kNoEffect;
     const auto playTone = [&](Recording&) { effect = audio.playEffect(kTone); };
     const auto playTune = [&](Recording&) { audio.playMusic(kTone, true); };
     const Case cases[] = {
-        {"an effect stopped", playTone, {[&](Recording&) { audio.stopEffect(effect); }}},
+        {"an effect stopped", playTone, {[&](Recording&) { audio.stopEffect(effect); }}, true},
         {"effects paused and resumed",
          playTone,
          {[&](Recording&) { audio.pauseEffects(); }, [&](Recording&) { audio.resumeEffects(); }}},
@@ -145,8 +147,8 @@ TEST_F(MixdownTest, ASoundThatIsStoppedPausedOrResumedFadesWithoutAStepLargerTha
              }
          },
          {playTone}},
-        {"the tune stopped", playTune, {[&](Recording&) { audio.stopMusic(); }}},
-        {"the tune paused", playTune, {[&](Recording&) { audio.pauseMusic(); }}},
+        {"the tune stopped", playTune, {[&](Recording&) { audio.stopMusic(); }}, true},
+        {"the tune paused", playTune, {[&](Recording&) { audio.pauseMusic(); }}, true},
         {"the tune changed for another", playTune, {[&](Recording&) { audio.playMusic(kOtherTone, true); }}},
         {"the tune started again", playTune, {[&](Recording&) { audio.rewindMusic(); }}},
     };
@@ -164,6 +166,11 @@ TEST_F(MixdownTest, ASoundThatIsStoppedPausedOrResumedFadesWithoutAStepLargerTha
         const float ownStep = largestStep(samples.first(changed));
         ASSERT_GT(ownStep, 0.04f) << "the sound was heard";
         EXPECT_LT(largestStep(samples.subspan(changed - kStereo)), ownStep * 1.2f);
+        // Yet it still ends when it is stopped or paused, but for a fade that nobody hears as late.
+        if (each.isSilentAfter) {
+            const auto ended = changed + static_cast<std::size_t>(kEndedWithin * kRate) * kStereo;
+            EXPECT_THAT(samples.subspan(ended), Each(0));
+        }
 
         audio.stopMusic();
         Mix_HaltChannel(-1);
