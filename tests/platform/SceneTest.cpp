@@ -246,6 +246,27 @@ TEST_F(SceneGraph, InAFadeBothScenesRunNoInputArrivesAndTheLaterRequestWins) {
     EXPECT_THAT(heard, ElementsAre("second", "second ended"));
 }
 
+TEST_F(SceneGraph, TheOverlayOutlastsChangesOfSceneHearsNoTouchAndGoesWithTheStagesClearing) {
+    Node* above = addListener(&stage.getOverlay(), "overlay", 0, true);
+    const Weak kept = above;
+    above->run(repeatForever(note("overlay runs")));
+    stage.run(make<Scene>());
+    stage.fadeTo(make<Scene>(), 1);
+    frames(2 * kFramesPerSecond);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(above->isOnStage());
+
+    heard.clear();
+    addListener(stage.getRunningScene(), "next scene", 0);
+    tap();
+    frames(1);
+    EXPECT_THAT(heard, ElementsAre("next scene", "next scene ended", "overlay runs"));
+
+    stage.clear();
+    frames(1);
+    EXPECT_FALSE(kept);
+}
+
 TEST_F(SceneGraph, ObserversThatLeftOrDiedHearNothing) {
     Node* doomed = make<Node>();
     Notifications::observe(doomed, "news", [&] { heard.emplace_back("doomed"); });
