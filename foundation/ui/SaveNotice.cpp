@@ -27,11 +27,10 @@ constexpr Color kReasonColor{0xff, 0xf6, 0xdc};
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kFadeOutSeconds = 0.5f;
 
-Label* addLine(Node& banner, Vec2 at, const std::string& text, float fontSize, Color color) {
+void addLine(Node& banner, Vec2 at, const std::string& text, float fontSize, Color color) {
     auto* line = banner.addChildAt(at, make<Label>(text, fontSize));
     line->setTextColor(color);
     line->setMaxWidth(kTextWidth);
-    return line;
 }
 
 std::string_view reasonKey(std::error_code reason) {
