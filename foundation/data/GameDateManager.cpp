@@ -184,8 +184,9 @@ void GameDateManager::setUserBaseInfo(const S_UserInfo& user) {
     updateFields(kBaseFields, cached, user);
     if (user.furthestCustom <= kFurthestSavedCustom) {
         update(Key::FurthestCustom, cached.furthestCustom, user.furthestCustom);
-    } else if (user.furthestCustom > cached.furthestCustom) {
-        update(Key::FurthestCustom, cached.furthestCustom, std::max(cached.furthestCustom, kFurthestSavedCustom));
+    } else if (cached.furthestCustom < kFurthestSavedCustom) {
+        // Progress from beyond the kept levels that was never kept, as a restore brings, keeps what can be kept.
+        update(Key::FurthestCustom, cached.furthestCustom, kFurthestSavedCustom);
     }
     for (const auto& [kind, seen] : user.seenMonsters) {
         update(save_key::monsterSeen(kind), cached.seenMonsters[kind], seen);

@@ -118,7 +118,12 @@ bool SaveAndLoad::holdsProfile() const {
 }
 
 void SaveAndLoad::fillIn(Enum_SaveName key, KeyValueStore::Value value, std::vector<std::string>& filled) {
-    if (holds(key)) return;
+    if (!holds(key)) put(key, std::move(value), filled);
+}
+
+void SaveAndLoad::put(Enum_SaveName key, KeyValueStore::Value value, std::vector<std::string>& filled) {
+    const auto found = store.getValues().find(keyText(key));
+    if (found != store.getValues().end() && found->second == value) return;
     store.set(keyText(key), std::move(value));
     filled.push_back(keyText(key));
 }
@@ -134,12 +139,7 @@ std::vector<std::string> SaveAndLoad::writeFirstRunDefaults() {
     for (const Enum_MonsterName kind : save_key::kSavedMonsters) fillIn(save_key::monsterSeen(kind), false, filled);
     writeFirstFruits(filled);
     // A name that reads blank is no name.
-    if (const std::string name = loadString(Nickname); !holds(Nickname) || nicknameOf(name).empty()) {
-        if (std::string drawn = randomNickname(); !holds(Nickname) || drawn != name) {
-            store.set(keyText(Nickname), std::move(drawn));
-            filled.push_back(keyText(Nickname));
-        }
-    }
+    if (!holds(Nickname) || nicknameOf(loadString(Nickname)).empty()) put(Nickname, randomNickname(), filled);
     fillIn(FirstRunTime, GetRandomGoods::getSystemSecond(), filled);
     return filled;
 }

@@ -48,6 +48,8 @@ private:
     bool holdsProfile() const;
     /// Writes a new player's value, unless the key holds one, and notes the key if it did.
     void fillIn(Enum_SaveName key, KeyValueStore::Value value, std::vector<std::string>& filled);
+    /// Writes a new player's value in place of whatever the key holds, and notes the key if that changed it.
+    void put(Enum_SaveName key, KeyValueStore::Value value, std::vector<std::string>& filled);
     /// Gives every key that holds nothing a new player's value, and says which did.
     std::vector<std::string> writeFirstRunDefaults();
     void writeFirstFruits(std::vector<std::string>& filled);
